@@ -1,1 +1,0 @@
-// Keeps the domain library non-empty until the core sources land.
