@@ -1,0 +1,3 @@
+#include "core/windows/setup_commands.h"
+
+void RegisterSetupCommands(h1& /*mainWindow*/) {}
