@@ -3,6 +3,7 @@
 // and language (1 English, 2 German, 3 French).
 
 #include <string>
+#include <string_view>
 
 namespace tavrock {
 
@@ -20,5 +21,14 @@ void FillMessageTable();
 
 // The text of an entry; empty for a number or language out of range.
 const std::string& GetMessage(int number, int language);
+
+// Entry 475 holds this mark where the open tournament's number-system name
+// belongs; the caller puts the name in when it shows the entry.
+inline constexpr std::string_view NumberSystemNameMark = "<NumberSystemName>";
+
+// The entry's text with its first NumberSystemNameMark replaced by value
+// (taken as it stands, never read as a format); the plain text when the
+// entry has no mark.
+std::string GetMessageWithValue(int number, int language, const std::string& value);
 
 }  // namespace tavrock
