@@ -1,0 +1,301 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/qt/text_convert.h"
+
+namespace tavrock {
+
+namespace {
+
+// Catalogue texts break lines with a lone CR; Qt wants LF.
+QString DisplayText(const std::string& text) {
+  QString s = ToQString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None:
+      return QMessageBox::NoIcon;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return QMessageBox::Ok;
+    case MsgButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+// What closing the box with Esc or its close button answers.
+MsgAnswer EscapeAnswer(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+      return MsgAnswer::No;
+    case MsgButtons::AbortRetryIgnore:
+      return MsgAnswer::Abort;
+    default:
+      return MsgAnswer::Cancel;
+  }
+}
+
+unsigned long long ClockSeed() {
+  return static_cast<unsigned long long>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::string QtFileFilter(const std::string& filter) {
+  if (filter.empty()) return {};
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (true) {
+    auto bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); i += 2) {
+    std::string description = parts[i];
+    std::string patterns = i + 1 < parts.size() ? parts[i + 1] : std::string("*");
+    for (char& c : patterns) {
+      if (c == ';') c = ' ';
+    }
+    if (!out.empty()) out += ";;";
+    // Qt reads the patterns from the last parentheses of an entry.
+    out += description + " (" + patterns + ")";
+  }
+  return out;
+}
+
+QtPlatform::QtPlatform(std::string programDir)
+    : programDir_(std::move(programDir)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      random_(ClockSeed()) {
+  if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+}
+
+QtPlatform::~QtPlatform() = default;
+
+MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons, bool beep) {
+  if (beep) Beep();
+  QMessageBox box(ToQtIcon(icon), ToQString(title), DisplayText(text), ToQtButtons(buttons), parent_);
+  box.setTextFormat(Qt::PlainText);
+  const int result = box.exec();
+  switch (result) {
+    case QMessageBox::Ok:
+      return MsgAnswer::Ok;
+    case QMessageBox::Cancel:
+      return MsgAnswer::Cancel;
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    case QMessageBox::Retry:
+      return MsgAnswer::Retry;
+    case QMessageBox::Abort:
+      return MsgAnswer::Abort;
+    case QMessageBox::Ignore:
+      return MsgAnswer::Ignore;
+    default:
+      return EscapeAnswer(buttons);
+  }
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(parent_, ToQString(title), DisplayText(prompt),
+                                               QLineEdit::Normal, ToQString(defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return FromQString(answer);
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog(const std::string& title, const std::string& filter,
+                                                      const std::string& initialDir) {
+  const QString file = QFileDialog::getOpenFileName(parent_, ToQString(title), PathToQt(initialDir),
+                                                    ToQString(QtFileFilter(filter)));
+  if (file.isEmpty()) return std::nullopt;
+  return PathFromQt(file);
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& title, const std::string& filter,
+                                                      const std::string& initialDir,
+                                                      const std::string& defaultName) {
+  QString start = PathToQt(initialDir);
+  if (!defaultName.empty()) start = QDir(start).filePath(PathToQt(defaultName));
+  // The dialog asks before it overwrites an existing file.
+  const QString file =
+      QFileDialog::getSaveFileName(parent_, ToQString(title), start, ToQString(QtFileFilter(filter)));
+  if (file.isEmpty()) return std::nullopt;
+  return PathFromQt(file);
+}
+
+std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& initial) {
+  QFont start(ToQString(initial.Name), initial.Size);
+  start.setStyleHint(QFont::TypeWriter);
+  start.setFixedPitch(true);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, start, parent_, QString(), QFontDialog::MonospacedFonts);
+  if (!ok) return std::nullopt;
+  PrinterFont font;
+  font.Name = FromQString(chosen.family());
+  font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
+  font.Bold = chosen.bold();
+  font.Italic = chosen.italic();
+  return font;
+}
+
+bool QtPlatform::ChoosePrinter() {
+  QPrintDialog dialog(printer_.get(), parent_);
+  // Every report prints whole: no page range, no selection.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  printer_->setPrintRange(QPrinter::AllPages);
+  return accepted;
+}
+
+std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<PrintedPage>& pages) {
+  QPrinter& printer = *printer_;
+  const std::string printerName = FromQString(printer.printerName());
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    return "The printer " + printerName + " could not start the print job.";
+  }
+  // Only the font's name and size are applied, as the reports were laid out
+  // for a plain fixed-pitch face.
+  QFont qfont(ToQString(font.Name), font.Size);
+  qfont.setStyleHint(QFont::TypeWriter);
+  qfont.setFixedPitch(true);
+  painter.setFont(qfont);
+  const QFontMetrics metrics(painter.font(), &printer);
+  const int lineHeight = metrics.lineSpacing();
+  const int pageHeight = painter.viewport().height();
+
+  auto abortJob = [&](const std::string& what) {
+    printer.abort();
+    painter.end();
+    return what;
+  };
+
+  bool firstPhysicalPage = true;
+  for (const PrintedPage& page : pages) {
+    if (!firstPhysicalPage && !printer.newPage()) return abortJob("The printer " + printerName + " failed.");
+    firstPhysicalPage = false;
+    int y = 0;
+    bool linesOnThisSheet = false;
+    for (const std::string& line : page) {
+      // A page whose lines do not fit in the chosen font goes on over a new
+      // sheet rather than losing lines.
+      if (linesOnThisSheet && y + lineHeight > pageHeight) {
+        if (!printer.newPage()) return abortJob("The printer " + printerName + " failed.");
+        y = 0;
+      }
+      painter.drawText(0, y + metrics.ascent(), ToQString(line));
+      y += lineHeight;
+      linesOnThisSheet = true;
+    }
+    if (printer.printerState() == QPrinter::Error) return abortJob("The printer " + printerName + " failed.");
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    return "The printer " + printerName + " failed.";
+  }
+  return {};
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QtPlatform::BeginHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtPlatform::EndHourglass() { QApplication::restoreOverrideCursor(); }
+
+DateTimeValue QtPlatform::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+std::string QtPlatform::ShortDate() {
+  return FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+std::string QtPlatform::ShortTime() {
+  return FromQString(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+char QtPlatform::DecimalSign() {
+  const std::string sign = FromQString(QLocale::system().decimalPoint());
+  return sign.size() == 1 ? sign[0] : '.';
+}
+
+void QtPlatform::Randomize() { random_.seed(ClockSeed()); }
+
+double QtPlatform::Random() { return unit_(random_); }
+
+std::string QtPlatform::DriveADir() {
+  std::string dir;
+  if (const char* env = std::getenv("TAVROCK_DRIVE_A"); env != nullptr && *env != '\0') {
+    dir = env;
+  } else {
+    dir = programDir_ + "A/";
+  }
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+bool QtPlatform::DriveAPresent() { return QFileInfo(PathToQt(DriveADir())).isDir(); }
+
+}  // namespace tavrock
