@@ -1,0 +1,85 @@
+#include "core/clipboard_copy.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "messages/message_table.h"
+
+namespace tavrock {
+
+namespace {
+constexpr const char* kLineEnd = "\r\n";
+
+void Say(const Model& m, Platform& p, int message, bool beep) {
+  p.MessageBox(GetMessage(message, m.Language), m.ProgramTitle, MsgIcon::None, MsgButtons::Ok, beep);
+}
+}  // namespace
+
+std::string ListClipboardText(const std::vector<std::string>& selectedRows) {
+  std::string text;
+  for (const std::string& row : selectedRows) {
+    text += kLineEnd;
+    text += row;
+  }
+  return text;
+}
+
+std::optional<std::string> GridClipboardText(const GridSelectionModel& grid) {
+  const int firstRow = std::min(grid.FirstRow, grid.LastRow);
+  const int lastRow = std::max(grid.FirstRow, grid.LastRow);
+  const int firstCol = std::min(grid.FirstCol, grid.LastCol);
+  const int lastCol = std::max(grid.FirstCol, grid.LastCol);
+  const int rows = static_cast<int>(grid.Cells.size());
+  if (firstRow < 0 || lastRow >= rows || firstCol < 0) return std::nullopt;
+  for (int r = 0; r <= lastRow; ++r) {
+    if (static_cast<int>(grid.Cells[static_cast<std::size_t>(r)].size()) <= lastCol) return std::nullopt;
+  }
+
+  auto rowText = [&](int r) {
+    const auto& cells = grid.Cells[static_cast<std::size_t>(r)];
+    std::string line = cells[0];
+    for (int c = firstCol; c <= lastCol; ++c) {
+      line += ' ';
+      line += cells[static_cast<std::size_t>(c)];
+    }
+    return line + kLineEnd;
+  };
+
+  std::string text;
+  for (int r = 0; r < firstRow; ++r) text += rowText(r);
+  text += kLineEnd;
+  for (int r = firstRow; r <= lastRow; ++r) text += rowText(r);
+  return text;
+}
+
+void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& source) {
+  std::optional<std::string> text;
+  try {
+    Hourglass wait(p);
+    switch (source.SourceKind) {
+      case CopySource::Kind::None:
+        break;
+      case CopySource::Kind::List:
+        p.SetClipboardText(std::string());
+        text = ListClipboardText(source.ListRows);
+        break;
+      case CopySource::Kind::Grid:
+        p.SetClipboardText(std::string());
+        text = GridClipboardText(source.Grid);
+        if (!text) throw std::out_of_range("grid selection outside the grid");
+        break;
+    }
+    if (text) p.SetClipboardText(*text);
+  } catch (const std::exception&) {
+    Say(m, p, MsgCopyFailed, true);
+    return;
+  }
+  if (!text) {
+    Say(m, p, MsgCopyNotSupported, true);
+    return;
+  }
+  Say(m, p, MsgLinesCopied, false);
+}
+
+}  // namespace tavrock
