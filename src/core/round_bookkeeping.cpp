@@ -1,0 +1,371 @@
+#include "core/round_bookkeeping.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/item_io.h"
+#include "core/messages.h"
+#include "core/setup_files.h"
+#include "core/standings.h"
+#include "core/tournament_files.h"
+
+namespace tavrock {
+namespace {
+
+int Slots(const Tournament& t) { return std::max(0, t.PlayerCount / 2); }
+
+// The rounds that the round files hold: MaxRounds, within the tables'
+// dimensions.
+int FileRounds(const Tournament& t) {
+  return std::max(0, std::min({t.Setup.MaxRounds, t.Matches.Rounds(), t.PlayerRounds.Rounds()}));
+}
+
+bool HasTable(const MatchSlot& s) { return s.TableNo > 0; }
+
+bool IsDoubleTournament(const Tournament& t) { return t.Round.PartnerCode != t.TournamentCode; }
+
+// The safeguard text of the two deletions, the same in every language.
+std::string SafeguardText(const std::string& firstLine) {
+  return firstLine + "\rPlease disregard confirmation messages\r\rThis is a safeguard against coding errors";
+}
+
+// Round `round`, slots 1..slots, in the match table's bounds.
+template <typename F>
+void ForEachSlot(MatchTable& mt, int round, int slots, F f) {
+  if (round < 1 || round > mt.Rounds()) return;
+  const int last = std::min(slots, mt.PerRound());
+  for (int s = 1; s <= last; ++s) f(mt.at(round, s));
+}
+
+template <typename F>
+void ForEachPlayerRound(PlayerRoundTable& pr, int round, int players, F f) {
+  if (round < 1 || round > pr.Rounds()) return;
+  const int last = std::min(players, pr.PerRound());
+  for (int p = 1; p <= last; ++p) f(p, pr.at(round, p));
+}
+
+// A file's content before the restore replaced it, to put it back when a
+// later step fails.
+struct SavedFile {
+  std::string Path;
+  bool Existed = false;
+  bool Readable = false;
+  std::string Content;
+};
+
+SavedFile Remember(const std::string& path) {
+  SavedFile f;
+  f.Path = path;
+  const FileReadResult r = ReadWholeFile(path);
+  f.Existed = r.Status != ReadStatus::Missing;
+  f.Readable = r.Status == ReadStatus::Ok;
+  f.Content = r.Content;
+  return f;
+}
+
+void PutBack(const SavedFile& f) {
+  if (!f.Existed) {
+    RemoveFileAnyCase(f.Path);
+  } else if (f.Readable) {
+    ReplaceFile(f.Path, f.Content);
+  }
+}
+
+std::string MatchFileText(const MatchTable& mt, int slots, int rounds) {
+  std::ostringstream out;
+  WriteMatchTable(out, mt, slots, rounds);
+  return out.str();
+}
+
+// The players given a bye by the bye backup: every number of at least 1 in
+// it; numbers outside 1..N are ignored. A missing or unreadable file gives
+// none.
+std::vector<int> ReadByeBackup(const Model& m) {
+  std::vector<int> byes;
+  const FileReadResult r = ReadWholeFile(ByeBackupPath(m));
+  if (r.Status != ReadStatus::Ok) return byes;
+  std::istringstream in(r.Content);
+  ItemReader reader(in);
+  while (!reader.AtEnd()) {
+    int n = 0;
+    if (!reader.ReadInt(n)) return {};
+    if (n >= 1 && n <= m.T.PlayerCount) byes.push_back(n);
+  }
+  return byes;
+}
+
+// The pending round's pairing from the match backup, checked against the
+// current tournament; nullopt when the backup is missing, unreadable, holds
+// fewer drawn rounds than CurrentRound, or does not fit the current players.
+std::optional<MatchTable> ReadMatchBackup(const Model& m) {
+  const Tournament& t = m.T;
+  const int d = t.Round.CurrentRound;
+  const int slots = Slots(t);
+  const int rounds = FileRounds(t);
+  if (slots < 1 || d > rounds) return std::nullopt;
+  const FileReadResult r = ReadWholeFile(MatchBackupPath(m));
+  if (r.Status != ReadStatus::Ok) return std::nullopt;
+  MatchTable backup;
+  backup.Resize(rounds, slots + 1);
+  std::istringstream in(r.Content);
+  if (!ReadMatchTable(in, backup, slots, rounds)) return std::nullopt;
+  // A backup for another number of tables (made before the number of players
+  // changed) has lines left over.
+  ItemReader rest(in);
+  if (!rest.AtEnd()) return std::nullopt;
+  int drawn = 0;
+  while (drawn < rounds && backup.at(drawn + 1, 1).TableNo > 0) ++drawn;
+  if (drawn < d) return std::nullopt;
+  for (int s = 1; s <= slots; ++s) {
+    const MatchSlot& ms = backup.at(d, s);
+    if (!HasTable(ms)) continue;
+    if (ms.PlayerA < 1 || ms.PlayerA > t.PlayerCount || ms.PlayerB < 1 || ms.PlayerB > t.PlayerCount) {
+      return std::nullopt;
+    }
+  }
+  return backup;
+}
+
+// Players that have a table or a bye in round d.
+std::vector<bool> PlacedPlayers(const Tournament& t, const MatchTable& mt, int d,
+                                const std::vector<int>& byes) {
+  std::vector<bool> placed(static_cast<std::size_t>(std::max(0, t.PlayerCount)) + 1, false);
+  auto mark = [&](int p) {
+    if (p >= 1 && p <= t.PlayerCount) placed[static_cast<std::size_t>(p)] = true;
+  };
+  const int last = std::min(Slots(t), mt.PerRound());
+  for (int s = 1; s <= last; ++s) {
+    const MatchSlot& ms = mt.at(d, s);
+    if (!HasTable(ms)) continue;
+    mark(ms.PlayerA);
+    mark(ms.PlayerB);
+  }
+  for (int p : byes) mark(p);
+  return placed;
+}
+
+}  // namespace
+
+std::string MatchBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "kold.dat"); }
+std::string ByeBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "bold.dat"); }
+std::string RestoreWorkFilePath(const Model& m) { return m.DataDir + "krxwork"; }
+
+void RecountRoundsAndSave(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  std::optional<Hourglass> hourglass(std::in_place, p);
+  const int oldCompleted = t.Round.RoundsCompleted;
+  int drawn = 0;
+  int completed = 0;
+  const int slots = Slots(t);
+  const int lastRound = std::min(t.Setup.RoundsPlanned, t.Matches.Rounds());
+  for (int r = 1; r <= lastRound; ++r) {
+    if (t.Matches.PerRound() < 1 || t.Matches.at(r, 1).TableNo < 1) break;
+    ++drawn;
+    bool complete = true;
+    ForEachSlot(t.Matches, r, slots, [&](const MatchSlot& s) {
+      if (HasTable(s) && !s.HasResult()) complete = false;
+    });
+    if (complete) ++completed;
+  }
+  t.Round.CurrentRound = drawn;
+  t.Round.RoundsCompleted = completed;
+  const bool swissComplete = completed == t.Setup.RoundsPlanned;
+
+  bool plainStandings = false;  // computed here with both modes off
+  if (completed > oldCompleted || swissComplete) {
+    CalcStandings(m);
+    plainStandings = t.ProvisionalMode == 0 && t.MatchWinPairing == 0;
+  }
+
+  // A double tournament keeps the standings of its completed rounds on file,
+  // never the provisional or match-win ranking the caller may have asked for.
+  if (completed > 0 && IsDoubleTournament(t)) {
+    if (!plainStandings) {
+      const int provisional = t.ProvisionalMode;
+      const int matchWin = t.MatchWinPairing;
+      t.ProvisionalMode = 0;
+      t.MatchWinPairing = 0;
+      CalcStandings(m);
+      t.ProvisionalMode = provisional;
+      t.MatchWinPairing = matchWin;
+    }
+    SaveFinalStandings(m, p);
+  }
+
+  if (t.Setup.RatingAdjusting == 1 && completed > oldCompleted && swissComplete) {
+    hourglass.reset();
+    ShowMsg(m, p, MsgRankingSystemReminder);
+    hourglass.emplace(p);
+  }
+
+  if (swissComplete) {
+    RemoveFileAnyCase(MatchBackupPath(m));
+    RemoveFileAnyCase(ByeBackupPath(m));
+    RemoveFileAnyCase(RestoreWorkFilePath(m));
+  }
+
+  SaveMatchTable(m, p);
+  SavePlayerRoundTable(m, p);
+  SaveRoundState(m, p);
+}
+
+void DeleteCurrentMatchProgram(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  const int d = t.Round.CurrentRound;
+  if (d == 0) return;
+  if (t.Round.RoundsCompleted >= d) {
+    ShowText(m, p, SafeguardText("A completed round cannot be deleted"), MsgIcon::None, MsgButtons::Ok, true);
+    return;
+  }
+  Hourglass hourglass(p);
+  ForEachSlot(t.Matches, d, Slots(t), [](MatchSlot& s) { s = MatchSlot{}; });
+  ForEachPlayerRound(t.PlayerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
+  RecountRoundsAndSave(m, p);
+  t.Round.LastResultsRound = t.Round.CurrentRound;
+  SaveRoundState(m, p);
+}
+
+void DeleteCurrentRoundResults(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  const int d = t.Round.CurrentRound;
+  if (t.Round.RoundsCompleted >= d) {
+    ShowText(m, p, SafeguardText("Results in a completed round cannot be deleted"), MsgIcon::None,
+             MsgButtons::Ok, true);
+    return;
+  }
+  ForEachSlot(t.Matches, d, Slots(t), [](MatchSlot& s) {
+    s.ScoreA = 0;
+    s.ScoreB = 0;
+    s.DrawnDuels = 0;
+  });
+  // Byes keep their points: they are no result of a table.
+  ForEachPlayerRound(t.PlayerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) {
+    if (pr.Opponent != ByeMarker) pr = PlayerRound{};
+  });
+  RecountRoundsAndSave(m, p);
+  t.Round.LastResultsRound = t.Round.RoundsCompleted;
+  SaveRoundState(m, p);
+}
+
+void RestorePreviousMatchProgram(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  if (t.TournamentOpen != 1) {
+    ShowMsg(m, p, 1);
+    return;
+  }
+  const int d = t.Round.CurrentRound;
+  if (d < 1 || d == t.Round.RoundsCompleted) {
+    ShowMsg(m, p, MsgNoMatchProgramToRestore, MsgIcon::None, MsgButtons::Ok, true);
+    return;
+  }
+  const std::string question =
+      Msg(m, MsgConfirmRestore) + std::to_string(d) + "." + "\r" + Msg(m, MsgRestoreExplanation);
+  if (p.MessageBox(question, Msg(m, MsgRestoreTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
+      MsgAnswer::Ok) {
+    return;
+  }
+
+  const auto refuse = [&](std::optional<Hourglass>& hourglass) {
+    hourglass.reset();
+    ShowText(m, p, Msg(m, MsgBackupForRound) + std::to_string(d) + Msg(m, MsgBackupNotFound), MsgIcon::None,
+             MsgButtons::Ok, true);
+  };
+
+  std::optional<Hourglass> hourglass(std::in_place, p);
+  RemoveFileAnyCase(RestoreWorkFilePath(m));
+
+  // Read and check both backups before anything changes.
+  const std::optional<MatchTable> backup = ReadMatchBackup(m);
+  if (!backup) return refuse(hourglass);
+  const std::vector<int> restoredByes = ReadByeBackup(m);
+
+  const int slots = Slots(t);
+  const int rounds = FileRounds(t);
+  std::vector<int> currentByes;
+  for (int pl = 1; pl <= std::min(t.PlayerCount, t.PlayerRounds.PerRound()); ++pl) {
+    if (t.PlayerRounds.at(d, pl).Opponent == ByeMarker) currentByes.push_back(pl);
+  }
+  // Every player of the current pairing must have his place in the restored
+  // one, or the restore would drop him from the round (a player enrolled
+  // after the backup was made).
+  const std::vector<bool> nowPlaced = PlacedPlayers(t, t.Matches, d, currentByes);
+  const std::vector<bool> thenPlaced = PlacedPlayers(t, *backup, d, restoredByes);
+  for (std::size_t i = 1; i < nowPlaced.size(); ++i) {
+    if (nowPlaced[i] && !thenPlaced[i]) return refuse(hourglass);
+  }
+
+  // The new state: the pending round from the backup without results, the
+  // earlier rounds as they are.
+  MatchTable matches = t.Matches;
+  for (int s = 1; s <= std::min(slots, matches.PerRound()); ++s) {
+    const MatchSlot& from = backup->at(d, s);
+    MatchSlot& to = matches.at(d, s);
+    to = MatchSlot{};
+    to.TableNo = from.TableNo;
+    to.PlayerA = from.PlayerA;
+    to.PlayerB = from.PlayerB;
+  }
+  PlayerRoundTable playerRounds = t.PlayerRounds;
+  ForEachPlayerRound(playerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
+  for (int pl : restoredByes) {
+    if (pl > playerRounds.PerRound()) continue;
+    playerRounds.at(d, pl).Opponent = ByeMarker;
+    playerRounds.at(d, pl).RoundPoints = t.Setup.ByePoints;
+  }
+  RoundState roundState = t.Round;
+  roundState.LastResultsRound = roundState.RoundsCompleted;
+
+  // The files: the current pairing and byes become the backups. Each file is
+  // replaced whole; when one fails, those already replaced are put back.
+  std::string byeText;
+  {
+    std::ostringstream out;
+    ItemWriter writer(out);
+    for (int pl : currentByes) {
+      writer.Int(pl);
+      writer.EndLine();
+    }
+    byeText = out.str();
+  }
+  std::string playerRoundText;
+  {
+    std::ostringstream out;
+    WritePlayerRoundTable(out, playerRounds, t.PlayerCount, rounds);
+    playerRoundText = out.str();
+  }
+  std::string roundStateText;
+  {
+    std::ostringstream out;
+    WriteRoundState(out, roundState);
+    roundStateText = out.str();
+  }
+  const std::vector<std::pair<std::string, std::string>> writes = {
+      {MatchBackupPath(m), MatchFileText(t.Matches, slots, rounds)},
+      {ByeBackupPath(m), byeText},
+      {t.MatchTablePath, MatchFileText(matches, slots, rounds)},
+      {t.PlayerRoundsPath, playerRoundText},
+      {t.RoundStatePath, roundStateText},
+  };
+  std::vector<SavedFile> replaced;
+  for (const auto& [path, content] : writes) {
+    SavedFile before = Remember(path);
+    if (!ReplaceFile(path, content).empty()) {
+      for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) PutBack(*it);
+      return refuse(hourglass);
+    }
+    replaced.push_back(std::move(before));
+  }
+
+  t.Matches = std::move(matches);
+  t.PlayerRounds = std::move(playerRounds);
+  t.Round.LastResultsRound = t.Round.RoundsCompleted;
+  RecountRoundsAndSave(m, p);
+  hourglass.reset();
+  ShowMsg(m, p, MsgRestoreDone);
+}
+
+}  // namespace tavrock

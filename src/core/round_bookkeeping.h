@@ -1,0 +1,63 @@
+#pragma once
+// The round counters and the round files: the recount of the rounds drawn
+// and completed, the withdrawal of the pending round or of its results, and
+// the restore of the pairing that a new draw of the pending round replaced.
+
+#include <string>
+
+#include "core/model.h"
+#include "platform/platform.h"
+
+namespace tavrock {
+
+// Catalogue entries of the restore and the recount.
+inline constexpr int MsgNoMatchProgramToRestore = 80;  // "No match program to restore"
+inline constexpr int MsgConfirmRestore = 81;      // "Please confirm restore of previous pairing for round "
+inline constexpr int MsgRestoreExplanation = 82;  // four lines: why and what the restore does
+inline constexpr int MsgRestoreTitle = 83;        // "Restore previous pairing"
+inline constexpr int MsgRestoreDone = 84;         // "Restore successfully performed"
+inline constexpr int MsgBackupForRound = 85;      // "Back-up file for round "
+inline constexpr int MsgBackupNotFound = 86;      // " not found"
+inline constexpr int MsgRankingSystemReminder =
+    466;  // "Please remember to make the file for the Ranking System"
+
+// DataDir + TournamentCode + "kold.dat": the match file as it stood before a
+// new draw of the pending round (written by the draw command).
+std::string MatchBackupPath(const Model& m);
+// DataDir + TournamentCode + "bold.dat": the byes of that pairing, one player
+// number per line.
+std::string ByeBackupPath(const Model& m);
+// DataDir + "krxwork" (no tournament code): the restore's work file.
+std::string RestoreWorkFilePath(const Model& m);
+
+// Sets CurrentRound and RoundsCompleted from the match table, recomputes the
+// standings when a round was newly completed or the Swiss part is complete,
+// writes the double-tournament standings in a double tournament, deletes the
+// backups and the work file once the last planned round is complete, and
+// writes the match, player-round and round-state files. Shows nothing except
+// message 466 (and the writers' error texts); a failing step does not stop
+// the others.
+void RecountRoundsAndSave(Model& m, Platform& p);
+
+// Withdraws the pending round (pairing, byes and results) and lowers
+// CurrentRound to RoundsCompleted; LastResultsRound follows. Refuses a
+// completed round with a fixed safeguard text. The caller asks the user
+// first.
+void DeleteCurrentMatchProgram(Model& m, Platform& p);
+
+// Clears the results of the pending round and keeps its pairing and byes
+// (with their points); LastResultsRound becomes RoundsCompleted. Refuses a
+// completed round with a fixed safeguard text. The caller redraws the status
+// window afterwards.
+void DeleteCurrentRoundResults(Model& m, Platform& p);
+
+// Perform, Restore Previous Match Program: after the user's confirmation,
+// exchanges the pending round's pairing and byes with the backup ones. Only
+// the pending round is taken from the backup; the earlier rounds stay as they
+// are. The restored pairing has no results, and LastResultsRound becomes
+// RoundsCompleted. All or nothing: the backups are read and checked first,
+// and when any check or file step fails (messages 85 and 86) files and
+// memory stay as they were.
+void RestorePreviousMatchProgram(Model& m, Platform& p);
+
+}  // namespace tavrock
