@@ -1,0 +1,85 @@
+#include "core/status_lines.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/format_mask.h"
+#include "core/messages.h"
+
+namespace tavrock {
+namespace {
+
+constexpr std::size_t kDirectoryChars = 35;
+
+// Numbers of the status lines: right-aligned in three characters; a wider
+// number widens the line.
+std::string Num(int value, const char* mask = "@@@") { return FormatMask(std::to_string(value), mask); }
+
+int TablesWithoutResult(const Tournament& t) {
+  const int d = t.Round.CurrentRound;
+  if (d < 1 || t.PlayerCount < 1 || d > t.Matches.Rounds()) return 0;
+  const int last = std::min(t.PlayerCount / 2, t.Matches.PerRound());
+  int missing = 0;
+  for (int s = 1; s <= last; ++s) {
+    const MatchSlot& ms = t.Matches.at(d, s);
+    if (ms.TableNo > 0 && !ms.HasResult()) ++missing;
+  }
+  return missing;
+}
+
+}  // namespace
+
+void UpdateRatingAverage(Tournament& t) {
+  if (t.Setup.RatingAdjusting != 1 || t.PlayerCount <= 0) return;
+  const bool firstRoundPending = t.Round.CurrentRound + t.Round.RoundsCompleted == 1;
+  if (!firstRoundPending && t.RatingAverage != 0) return;
+  double sum = 0;
+  int counted = 0;
+  const int last = std::min(t.PlayerCount, static_cast<int>(t.Players.size()) - 1);
+  for (int p = 1; p <= last; ++p) {
+    const PlayerRecord& rec = t.Players[static_cast<std::size_t>(p)];
+    if (rec.StatusCode == StatusDeleted) continue;
+    sum += rec.Rating;
+    ++counted;
+  }
+  if (counted == 0) return;
+  t.RatingSum = sum;
+  t.RatingAverage = static_cast<int>(sum / counted);
+}
+
+StatusText BuildStatusText(const Model& m) {
+  const Tournament& t = m.T;
+  StatusText s;
+  s.RestoreEnabled = t.Round.CurrentRound != t.Round.RoundsCompleted;
+  if (t.TournamentOpen != 1) return s;
+  s.Redraw = true;
+  s.DirectoryIndent = "   ";
+  // The data directory as it is spelt: file names are case-sensitive here.
+  s.Directory =
+      m.DataDir.size() > kDirectoryChars ? m.DataDir.substr(m.DataDir.size() - kDirectoryChars) : m.DataDir;
+  std::vector<std::string>& l = s.Lines;
+  l.push_back(" " + t.Setup.TournamentName);
+  l.push_back(Msg(m, 273) + std::string(7, ' ') + t.TournamentCode);
+  if (t.Setup.PointConversion == 1) l.push_back(Msg(m, t.Setup.TiebreakSystem == SumOfRatios ? 477 : 478));
+  l.push_back(Msg(m, 479) + std::string(7, ' ') + Num(t.Setup.RoundsPlanned));
+  l.push_back(Msg(m, 480) + std::string(9, ' ') + Num(t.Round.CurrentRound));
+  l.push_back(Msg(m, 481) + Num(t.Round.RoundsCompleted));
+  l.push_back(Msg(m, 482) + Num(TablesWithoutResult(t)));
+  l.push_back(Msg(m, 483) + Num(t.Setup.Capacity) + "):");
+  l.push_back(Msg(m, 484) + Num(t.ActivePlayers));
+  l.push_back(Msg(m, 485) + Num(t.PlayerCount));
+  l.push_back(Msg(m, 486) + Num(t.Setup.DeletedCount));
+  l.push_back(Msg(m, 487) + Num(t.Setup.DroppedCount));
+  if (t.Setup.CutSize > 0) l.push_back(Msg(m, 488) + Num(t.Setup.CutSize));
+  if (t.Setup.RatingAdjusting == 1 && t.RatingAverage > 0)
+    l.push_back(Msg(m, 489) + Num(t.RatingAverage, "@@@@"));
+  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) l.push_back(Msg(m, 490));
+  return s;
+}
+
+StatusText PrepareTournamentStatus(Model& m) {
+  UpdateRatingAverage(m.T);
+  return BuildStatusText(m);
+}
+
+}  // namespace tavrock
