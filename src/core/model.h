@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gen_sort.h"
+
 namespace tavrock {
 
 inline constexpr int PlayerCapacity = 998;
@@ -215,6 +217,7 @@ struct Model {
   std::string ProgramTitle = "Tavrock 2.33";
   std::string HeaderTitle = "KRX 2.33";
   int LinesPerPage = DefaultLinesPerPage;
+  GenSort Sorter;  // the shared sorter; its lists outlive a tournament
   Tournament T;
 };
 

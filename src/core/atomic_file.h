@@ -1,0 +1,54 @@
+#pragma once
+// File access at the edge: whole-file atomic replacement, the append writer,
+// reading a whole file, finding a file whatever the case of its name, and
+// the system's error texts.
+
+#include <string>
+
+namespace tavrock {
+
+// Writes `content` to a temporary file in the same directory and renames it
+// over `path`, so a failed or interrupted write leaves the old file whole.
+// Other files in the directory whose names differ from the file's only in
+// case are removed after the rename (they are the same file on the systems
+// the tournaments come from). Returns "" on success, else the system's error
+// text.
+std::string ReplaceFile(const std::string& path, const std::string& content);
+
+// Appends `content` to `path` (created when missing) and flushes it to disk.
+// Returns "" on success, else the system's error text.
+std::string AppendToFile(const std::string& path, const std::string& content);
+
+enum class ReadStatus {
+  Ok,
+  Missing,  // no such file (or directory): "none yet"
+  Denied,   // the file exists but access is denied
+  Failed,   // the file exists but cannot be read for another reason
+};
+
+struct FileReadResult {
+  ReadStatus Status = ReadStatus::Missing;
+  std::string Content;
+  std::string ErrorText;  // the system's error text when not Ok
+};
+
+// Reads the whole file, finding it whatever the case of its name.
+FileReadResult ReadWholeFile(const std::string& path);
+
+// The name of the existing file in `dir` (which ends in "/") that equals
+// `name` without regard to case, the exact name first; "" when none exists.
+std::string FindFileAnyCase(const std::string& dir, const std::string& name);
+
+// `path` itself when it exists, else the existing file whose name differs
+// only in case, else `path` unchanged.
+std::string ResolvePathAnyCase(const std::string& path);
+
+bool FileExistsAnyCase(const std::string& path);
+
+// Removes the file (and its case variants); false when none was removed.
+bool RemoveFileAnyCase(const std::string& path);
+
+// The system's text for an errno value.
+std::string SystemErrorText(int errnum);
+
+}  // namespace tavrock

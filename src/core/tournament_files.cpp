@@ -1,0 +1,493 @@
+#include "core/tournament_files.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/atomic_file.h"
+#include "core/item_io.h"
+#include "core/messages.h"
+#include "core/setup_files.h"
+
+namespace tavrock {
+
+namespace {
+
+std::string CutName(std::string name) {
+  if (name.size() > static_cast<std::size_t>(MaxNameLength))
+    name.resize(static_cast<std::size_t>(MaxNameLength));
+  return name;
+}
+
+// A whole number within [lo, hi] read as a real item.
+bool ReadWhole(ItemReader& r, long long lo, long long hi, long long& out) {
+  double v = 0;
+  if (!r.ReadReal(v) || v != std::floor(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi))
+    return false;
+  out = static_cast<long long>(v);
+  return true;
+}
+
+bool ReadPlayerRecord(ItemReader& r, PlayerRecord& rec) {
+  long long rankingId = 0;
+  if (!r.ReadInt(rec.PlayerNo) || !r.ReadText(rec.PlayerName) || !r.ReadInt(rec.Rating) ||
+      !r.ReadInt(rec.StatusCode) || !ReadWhole(r, -2147483647LL, 2147483647LL, rankingId) ||
+      !r.ReadText(rec.MemberNo) || !r.ReadInt(rec.UpfrontByes))
+    return false;
+  rec.RankingId = static_cast<int>(rankingId);
+  rec.PlayerName = CutName(rec.PlayerName);
+  return rec.UpfrontByes >= 0 && rec.UpfrontByes <= MaxMaxRounds;
+}
+
+bool ReadPreRegRecord(ItemReader& r, PreRegRecord& rec) {
+  long long rankingId = 0;
+  if (!r.ReadText(rec.PlayerName) || !r.ReadInt(rec.Rating) ||
+      !ReadWhole(r, -2147483647LL, 2147483647LL, rankingId) || !r.ReadText(rec.MemberNo) ||
+      !r.ReadInt(rec.UpfrontByes))
+    return false;
+  rec.RankingId = static_cast<int>(rankingId);
+  rec.PlayerName = CutName(rec.PlayerName);
+  return rec.UpfrontByes >= 0 && rec.UpfrontByes <= MaxMaxRounds;
+}
+
+void ShowOpenFailure(const Model& m, Platform& p, int msg, const FileReadResult& file) {
+  const std::string text = file.Status == ReadStatus::Denied ? file.ErrorText : Msg(m, msg);
+  p.MessageBox(text, Msg(m, MsgCantOpenTournament), MsgIcon::Critical, MsgButtons::Ok, true);
+}
+
+bool Replace(Model& m, Platform& p, const std::string& path, const std::string& content) {
+  const std::string error = ReplaceFile(path, content);
+  if (error.empty()) return true;
+  ShowSystemError(m, p, error);
+  return false;
+}
+
+int Slots(const Model& m) { return m.T.PlayerCount / 2; }
+
+}  // namespace
+
+std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix) {
+  return m.DataDir + code + suffix;
+}
+
+void SetTournamentFilePaths(Model& m) {
+  Tournament& t = m.T;
+  const std::string& code = t.TournamentCode;
+  t.SetupPath = TournamentFilePath(m, code, SetupSuffix);
+  t.PlayersPath = TournamentFilePath(m, code, PlayersSuffix);
+  t.MatchTablePath = TournamentFilePath(m, code, MatchTableSuffix);
+  t.RoundStatePath = TournamentFilePath(m, code, RoundStateSuffix);
+  t.PlayerRoundsPath = TournamentFilePath(m, code, PlayerRoundsSuffix);
+  t.PlayoffPath = TournamentFilePath(m, code, PlayoffSuffix);
+  t.FinalStandingsPath = TournamentFilePath(m, code, FinalStandingsSuffix);
+  t.PreRegPath = TournamentFilePath(m, code, PreRegSuffix);
+}
+
+void PrepareOpening(Model& m, const std::string& code) {
+  m.T = Tournament{};
+  std::string c = code;
+  c.resize(4, ' ');
+  for (char& ch : c)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  m.T.TournamentCode = c;
+  SetTournamentFilePaths(m);
+}
+
+void WritePlayerLine(std::ostream& out, const PlayerRecord& rec) {
+  ItemWriter w(out);
+  w.Int(rec.PlayerNo);
+  w.Text(rec.PlayerName);
+  w.Int(rec.Rating);
+  w.Int(rec.StatusCode);
+  w.Int(rec.RankingId);
+  w.Text(rec.MemberNo);
+  w.Int(rec.UpfrontByes);
+  w.EndLine();
+}
+
+void WritePlayers(std::ostream& out, const std::vector<PlayerRecord>& players, int count) {
+  for (int i = 1; i <= count; ++i) WritePlayerLine(out, players.at(static_cast<std::size_t>(i)));
+}
+
+void WritePreRegistrations(std::ostream& out, const std::vector<PreRegRecord>& preRegs, int count) {
+  ItemWriter w(out);
+  for (int i = 1; i <= count; ++i) {
+    const PreRegRecord& rec = preRegs.at(static_cast<std::size_t>(i));
+    w.Text(rec.PlayerName);
+    w.Int(rec.Rating);
+    w.Int(rec.RankingId);
+    w.Text(rec.MemberNo);
+    w.Int(rec.UpfrontByes);
+    w.EndLine();
+  }
+}
+
+void WriteMatchTable(std::ostream& out, const MatchTable& t, int slots, int rounds) {
+  ItemWriter w(out);
+  for (int s = 1; s <= slots; ++s) {
+    for (int item = 1; item <= 6; ++item) {
+      for (int r = 1; r <= rounds; ++r) {
+        const MatchSlot& m = t.at(r, s);
+        const int v[] = {0, m.TableNo, m.PlayerA, m.PlayerB, m.ScoreA, m.ScoreB, m.DrawnDuels};
+        w.Int(v[item]);
+      }
+      w.EndLine();
+    }
+  }
+}
+
+bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int players) {
+  if (slots > t.PerRound() || rounds > t.Rounds()) return false;
+  if (players < 0) players = 2 * slots + 1;
+  ItemReader r(in);
+  MatchTable read = t;
+  for (int s = 1; s <= slots; ++s) {
+    for (int item = 1; item <= 6; ++item) {
+      for (int round = 1; round <= rounds; ++round) {
+        int v = 0;
+        if (!r.ReadInt(v)) return false;
+        MatchSlot& m = read.at(round, s);
+        switch (item) {
+          case 1:
+            m.TableNo = v;
+            break;
+          case 2:
+            m.PlayerA = v;
+            break;
+          case 3:
+            m.PlayerB = v;
+            break;
+          case 4:
+            m.ScoreA = v;
+            break;
+          case 5:
+            m.ScoreB = v;
+            break;
+          default:
+            m.DrawnDuels = v;
+            break;
+        }
+      }
+    }
+  }
+  // Table numbers and players index the tables: 0 or within the field.
+  for (int round = 1; round <= rounds; ++round) {
+    for (int s = 1; s <= slots; ++s) {
+      const MatchSlot& m = read.at(round, s);
+      if (m.TableNo < 0 || m.TableNo > slots) return false;
+      if (m.PlayerA < 0 || m.PlayerA > players || m.PlayerB < 0 || m.PlayerB > players) return false;
+    }
+  }
+  t = std::move(read);
+  return true;
+}
+
+void WritePlayerRoundTable(std::ostream& out, const PlayerRoundTable& t, int players, int rounds) {
+  ItemWriter w(out);
+  for (int pl = 1; pl <= players; ++pl) {
+    for (int r = 1; r <= rounds; ++r) w.Real(t.at(r, pl).Opponent);
+    w.EndLine();
+    for (int r = 1; r <= rounds; ++r) w.Real(t.at(r, pl).RoundPoints);
+    w.EndLine();
+  }
+}
+
+bool ReadPlayerRoundTable(std::istream& in, PlayerRoundTable& t, int players, int rounds) {
+  if (players > t.PerRound() || rounds > t.Rounds()) return false;
+  ItemReader r(in);
+  PlayerRoundTable read = t;
+  for (int pl = 1; pl <= players; ++pl) {
+    for (int round = 1; round <= rounds; ++round) {
+      long long opponent = 0;
+      if (!ReadWhole(r, 0, ByeMarker, opponent)) return false;
+      if (opponent > players && opponent != ByeMarker) return false;
+      read.at(round, pl).Opponent = static_cast<int>(opponent);
+    }
+    for (int round = 1; round <= rounds; ++round)
+      if (!r.ReadReal(read.at(round, pl).RoundPoints)) return false;
+  }
+  t = std::move(read);
+  return true;
+}
+
+std::vector<FinalStandingsLine> FinalStandingsLines(const Model& m) {
+  const Tournament& t = m.T;
+  std::vector<FinalStandingsLine> lines;
+  const int n = t.PlayerCount;
+  for (int pos = 1; pos <= n && pos < static_cast<int>(t.Standings.size()); ++pos) {
+    const StandingsRow& row = t.Standings[static_cast<std::size_t>(pos)];
+    const int pno = row.PlayerNo;
+    if (pno <= 0 || pno > n || pno >= static_cast<int>(t.Players.size())) continue;
+    if (t.Players[static_cast<std::size_t>(pno)].StatusCode != StatusActive) continue;
+    FinalStandingsLine line;
+    line.Items = {static_cast<double>(pno), row.Points, row.Resistance};
+    if (t.Setup.TiebreakSystem == WinPercentage) {
+      for (int v : {9, 4, 6, 7, 8, 10, 14})
+        line.Items.push_back(pno <= t.TiebreakWork.Players() ? t.TiebreakWork.at(v, pno) : 0.0);
+    } else {
+      line.Items.push_back(row.Tiebreak1);
+      line.Items.push_back(row.Tiebreak2);
+      line.Items.push_back(row.Tiebreak3);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine>& lines) {
+  ItemWriter w(out);
+  for (const auto& line : lines) {
+    for (double v : line.Items) w.Real(v);
+    w.EndLine();
+  }
+}
+
+void RecountPlayerCounters(Model& m) {
+  Tournament& t = m.T;
+  t.ActivePlayers = 0;
+  t.Setup.DeletedCount = 0;
+  t.Setup.DroppedCount = 0;
+  for (int i = 1; i <= t.PlayerCount && i < static_cast<int>(t.Players.size()); ++i) {
+    const int status = t.Players[static_cast<std::size_t>(i)].StatusCode;
+    if (status == StatusActive)
+      ++t.ActivePlayers;
+    else if (status == StatusDeleted)
+      ++t.Setup.DeletedCount;
+    else
+      ++t.Setup.DroppedCount;
+  }
+}
+
+void LoadPreRegistrations(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  t.PreRegs.assign(1, PreRegRecord{});
+  t.PreRegCount = 0;
+  const FileReadResult file = ReadWholeFile(t.PreRegPath);
+  if (file.Status == ReadStatus::Denied) ShowSystemError(m, p, file.ErrorText);
+  if (file.Status != ReadStatus::Ok) return;
+  std::istringstream in(file.Content);
+  ItemReader r(in);
+  std::vector<PreRegRecord> list(1);
+  const int capacity = t.Setup.Capacity > 0 ? t.Setup.Capacity : PlayerCapacity;
+  while (!r.AtEnd() && static_cast<int>(list.size()) - 1 < capacity) {
+    PreRegRecord rec;
+    if (!ReadPreRegRecord(r, rec)) return;  // a malformed record: no pre-registrations
+    if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
+    list.push_back(std::move(rec));
+  }
+  t.PreRegs = std::move(list);
+  t.PreRegCount = static_cast<int>(t.PreRegs.size()) - 1;
+}
+
+TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::string* errorText) {
+  const FileReadResult file = ReadWholeFile(path);
+  if (errorText) *errorText = file.ErrorText;
+  if (file.Status == ReadStatus::Missing) return TableLoadResult::Missing;
+  if (file.Status == ReadStatus::Denied) return TableLoadResult::Denied;
+  if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
+  std::istringstream in(file.Content);
+  return ReadMatchTable(in, m.T.Matches, Slots(m), m.T.Setup.MaxRounds, m.T.PlayerCount)
+             ? TableLoadResult::Loaded
+             : TableLoadResult::Malformed;
+}
+
+TableLoadResult LoadMatchTable(Model& m, std::string* errorText) {
+  return LoadMatchTableFrom(m, m.T.MatchTablePath, errorText);
+}
+
+TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText) {
+  const FileReadResult file = ReadWholeFile(m.T.PlayerRoundsPath);
+  if (errorText) *errorText = file.ErrorText;
+  if (file.Status == ReadStatus::Missing) return TableLoadResult::Missing;
+  if (file.Status == ReadStatus::Denied) return TableLoadResult::Denied;
+  if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
+  std::istringstream in(file.Content);
+  return ReadPlayerRoundTable(in, m.T.PlayerRounds, m.T.PlayerCount, m.T.Setup.MaxRounds)
+             ? TableLoadResult::Loaded
+             : TableLoadResult::Malformed;
+}
+
+bool LoadTournamentData(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  const int d = t.Round.CurrentRound;
+  const int c = t.Round.RoundsCompleted;
+  const int capacity = t.Setup.Capacity > 0 ? t.Setup.Capacity : PlayerCapacity;
+
+  // The counters were read before the setup; together they must fit the
+  // round dimension before anything is dimensioned or indexed by them.
+  if (!RoundCountersFitSetup(t)) {
+    ShowMsg(m, p, MsgUnknownCodeOrFormat, MsgIcon::Critical, MsgButtons::Ok, true);
+    t.TournamentOpen = 0;
+    return false;
+  }
+
+  // The second tournament of a double takes the first one's players until its
+  // own first round is drawn.
+  const bool copyFromPartner = t.Round.DoubleRole == 2 && d == 0 && IsTournamentCode(t.Round.PartnerCode);
+  const std::string ownPlayersPath = t.PlayersPath;
+  const std::string readPath =
+      copyFromPartner ? TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix) : ownPlayersPath;
+
+  t.Players.assign(1, PlayerRecord{});
+  t.PlayerCount = 0;
+  t.ActivePlayers = 0;
+  t.Setup.DeletedCount = 0;
+  t.Setup.DroppedCount = 0;
+
+  const FileReadResult file = ReadWholeFile(readPath);
+  bool playersRead = false;
+  if (file.Status == ReadStatus::Ok) {
+    std::istringstream in(file.Content);
+    ItemReader r(in);
+    std::vector<PlayerRecord> list(1);
+    bool malformed = false;
+    while (!r.AtEnd()) {
+      PlayerRecord rec;
+      if (!ReadPlayerRecord(r, rec)) {
+        malformed = true;
+        break;
+      }
+      const int position = static_cast<int>(list.size());
+      // Player numbers are the indices: a record takes its line position.
+      rec.PlayerNo = position;
+      if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
+      list.push_back(std::move(rec));
+      if (position >= capacity) {
+        ShowText(
+            m, p,
+            Msg(m, MsgMaxPlayersReached) + LineBreak + std::to_string(capacity) + Msg(m, MsgRestBypassed));
+        break;
+      }
+    }
+    if (malformed || (d > 0 && list.size() == 1)) {
+      ShowOpenFailure(m, p, MsgPlayersFileBad, file);
+      t.TournamentOpen = 0;
+      return false;
+    }
+    t.Players = std::move(list);
+    t.PlayerCount = static_cast<int>(t.Players.size()) - 1;
+    RecountPlayerCounters(m);
+    playersRead = true;
+  } else if (file.Status != ReadStatus::Missing || d > 0) {
+    // Only a missing file before the first draw means "no players yet".
+    ShowOpenFailure(m, p, MsgPlayersFileBad, file);
+    t.TournamentOpen = 0;
+    return false;
+  }
+  if (playersRead) SaveSetup(m, p);
+
+  const int n = t.PlayerCount;
+  const int maxRounds = t.Setup.MaxRounds;
+  if (c == 0) {
+    t.Matches.Resize(maxRounds, capacity / 2 + 1);
+    t.PlayerRounds.Resize(maxRounds, capacity);
+  } else {
+    t.Matches.Resize(maxRounds, n / 2 + 1);
+    t.PlayerRounds.Resize(maxRounds, n);
+  }
+
+  if (copyFromPartner && playersRead) {
+    t.PlayersPath = ownPlayersPath;
+    SavePlayers(m, p);
+  }
+
+  if (t.Round.DoubleRole == 0) LoadPreRegistrations(m, p);
+
+  std::string error;
+  const TableLoadResult matches = LoadMatchTable(m, &error);
+  if (matches != TableLoadResult::Loaded && d > 0) {
+    FileReadResult failure;
+    failure.Status = matches == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
+    failure.ErrorText = error;
+    ShowOpenFailure(m, p, MsgMatchFileBad, failure);
+    t.TournamentOpen = 0;
+    return false;
+  }
+  if (matches != TableLoadResult::Loaded) t.Matches.Clear();
+
+  const TableLoadResult rounds = LoadPlayerRoundTable(m, &error);
+  if (rounds != TableLoadResult::Loaded && d > 0) {
+    FileReadResult failure;
+    failure.Status = rounds == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
+    failure.ErrorText = error;
+    ShowOpenFailure(m, p, MsgMatchRecordsBad, failure);
+    t.TournamentOpen = 0;
+    return false;
+  }
+  if (rounds != TableLoadResult::Loaded) t.PlayerRounds.Clear();
+
+  if (t.Round.DoubleRole == 2 && IsTournamentCode(t.Round.PartnerCode)) {
+    const FileReadResult partner = ReadWholeFile(TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix));
+    t.PartnerPlayerCount = 0;
+    if (partner.Status == ReadStatus::Denied) ShowSystemError(m, p, partner.ErrorText);
+    if (partner.Status == ReadStatus::Ok) {
+      std::istringstream in(partner.Content);
+      std::string line;
+      while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) ++t.PartnerPlayerCount;
+      }
+    }
+  }
+  return t.TournamentOpen == 1;
+}
+
+bool SavePlayers(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  if (t.PlayerCount == 0) return true;
+  Hourglass hourglass(p);
+  if (t.Setup.RatingAdjusting == 1)
+    for (int i = 1; i <= t.PlayerCount; ++i)
+      if (t.Players.at(static_cast<std::size_t>(i)).Rating == 0)
+        t.Players[static_cast<std::size_t>(i)].Rating = DefaultRating;
+  std::ostringstream out;
+  WritePlayers(out, t.Players, t.PlayerCount);
+  if (!Replace(m, p, t.PlayersPath, out.str())) return false;
+  return SaveSetup(m, p);
+}
+
+bool SaveMatchTableAs(Model& m, Platform& p, const std::string& path) {
+  Hourglass hourglass(p);
+  std::ostringstream out;
+  WriteMatchTable(out, m.T.Matches, Slots(m), m.T.Setup.MaxRounds);
+  return Replace(m, p, path, out.str());
+}
+
+bool SaveMatchTable(Model& m, Platform& p) { return SaveMatchTableAs(m, p, m.T.MatchTablePath); }
+
+bool SavePlayerRoundTable(Model& m, Platform& p) {
+  Hourglass hourglass(p);
+  std::ostringstream out;
+  WritePlayerRoundTable(out, m.T.PlayerRounds, m.T.PlayerCount, m.T.Setup.MaxRounds);
+  return Replace(m, p, m.T.PlayerRoundsPath, out.str());
+}
+
+bool SaveFinalStandings(Model& m, Platform& p) {
+  if (m.T.Round.RoundsCompleted == 0) return true;
+  std::ostringstream out;
+  WriteFinalStandings(out, FinalStandingsLines(m));
+  return Replace(m, p, m.T.FinalStandingsPath, out.str());
+}
+
+bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count) {
+  std::vector<PreRegRecord> list(1);
+  for (int i = 1; i <= count; ++i) {
+    PreRegRecord rec = preRegs.at(static_cast<std::size_t>(i));
+    if (m.T.Setup.RatingAdjusting != 1) rec.Rating = 0;
+    if (m.T.Setup.Sanctioned != 1) rec.MemberNo = " ";
+    list.push_back(std::move(rec));
+  }
+  std::ostringstream out;
+  WritePreRegistrations(out, list, count);
+  return Replace(m, p, m.T.PreRegPath, out.str());
+}
+
+bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec) {
+  std::ostringstream out;
+  WritePlayerLine(out, rec);
+  const std::string error = AppendToFile(m.T.PlayersPath, out.str());
+  if (error.empty()) return true;
+  ShowSystemError(m, p, error);
+  return false;
+}
+
+}  // namespace tavrock

@@ -1,0 +1,113 @@
+#pragma once
+// The tournament's file paths and the player, pre-registration, match,
+// player-round and double-tournament standings files.
+//
+// File names: DataDir + TournamentCode + suffix, written as "K417delt.dat";
+// reading finds an existing file whatever the case of its name.
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "platform/platform.h"
+
+namespace tavrock {
+
+inline constexpr const char* SetupSuffix = "fast.dat";
+inline constexpr const char* PlayersSuffix = "delt.dat";
+inline constexpr const char* MatchTableSuffix = "kamp.dat";
+inline constexpr const char* RoundStateSuffix = "rund.dat";
+inline constexpr const char* PlayerRoundsSuffix = "skem.dat";
+inline constexpr const char* PlayoffSuffix = "elim.dat";
+inline constexpr const char* FinalStandingsSuffix = "slut.dat";
+inline constexpr const char* PreRegSuffix = "delt.pre";
+
+inline constexpr int MaxNameLength = 23;  // a longer name read back is cut
+
+// Catalogue entries these files show.
+inline constexpr int MsgMaxPlayersReached = 450;   // "Sorry, maximum number of players has been reached"
+inline constexpr int MsgRestBypassed = 451;        // " players have been read, the rest will be bypassed."
+inline constexpr int MsgPlayersFileBad = 452;      // "File of players not found or wrong format"
+inline constexpr int MsgCantOpenTournament = 453;  // "Can't open tournament" (title)
+inline constexpr int MsgMatchFileBad = 454;        // "Match file not found or wrong format"
+inline constexpr int MsgMatchRecordsBad = 455;     // "Match records not found or wrong file format"
+
+// The path DataDir + code + suffix.
+std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix);
+// Sets the eight paths from DataDir and TournamentCode.
+void SetTournamentFilePaths(Model& m);
+// Starts an opening: the whole tournament is reset to blank, so nothing of
+// the tournament open before leaks into this one, then TournamentCode (upper
+// case) and the paths are set.
+void PrepareOpening(Model& m, const std::string& code);
+
+// --- Formats on streams ---------------------------------------------------
+
+void WritePlayerLine(std::ostream& out, const PlayerRecord& rec);
+// The player file, players 1..count of `players` (1-based).
+void WritePlayers(std::ostream& out, const std::vector<PlayerRecord>& players, int count);
+void WritePreRegistrations(std::ostream& out, const std::vector<PreRegRecord>& preRegs, int count);
+// 6 x slots lines of `rounds` integers: slot by slot, item by item.
+void WriteMatchTable(std::ostream& out, const MatchTable& t, int slots, int rounds);
+// False when an item is missing or malformed, a table number is not 0..slots
+// or a player not 0..players (players -1: 2 x slots + 1).
+bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int players = -1);
+// 2 x players lines of `rounds` reals: player by player, opponent then points.
+void WritePlayerRoundTable(std::ostream& out, const PlayerRoundTable& t, int players, int rounds);
+// False when an item is missing or malformed, or an opponent is not 0, 999
+// or 1..players.
+bool ReadPlayerRoundTable(std::istream& in, PlayerRoundTable& t, int players, int rounds);
+
+// One standings line of the double-tournament standings file.
+struct FinalStandingsLine {
+  std::vector<double> Items;
+};
+// The lines that the double-tournament standings file holds for the model's
+// standings (active players at positions 1..N whose player number is above 0).
+std::vector<FinalStandingsLine> FinalStandingsLines(const Model& m);
+void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine>& lines);
+
+// --- Operations on the open tournament ------------------------------------
+
+// Reads players, pre-registrations, match table and player-round table and
+// dimensions the tables. On failure it has shown its message and set
+// TournamentOpen 0; returns TournamentOpen == 1.
+bool LoadTournamentData(Model& m, Platform& p);
+
+// Reads PreRegPath into PreRegs (1-based) and PreRegCount; an unreadable
+// file gives 0 pre-registrations (a denied access shows the system's text).
+void LoadPreRegistrations(Model& m, Platform& p);
+
+enum class TableLoadResult { Loaded, Missing, Denied, Malformed };
+// Read the match file (slots 1..Int(N/2)) and the player-round file (players
+// 1..N) into the existing tables; they show nothing (LoadTournamentData
+// decides by the phase). `errorText` receives the system's text on Denied.
+TableLoadResult LoadMatchTable(Model& m, std::string* errorText = nullptr);
+TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::string* errorText = nullptr);
+TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText = nullptr);
+
+// Writers: on failure beep and the system's error text, memory unchanged,
+// false returned.
+// SavePlayers does nothing while PlayerCount is 0; otherwise it writes the
+// player file whole (a Rating 0 becomes 1600 in memory first in a
+// rating-adjusting tournament) and then SaveSetup (not after a failure).
+bool SavePlayers(Model& m, Platform& p);
+bool SaveMatchTable(Model& m, Platform& p);
+// The match table in the match-file layout to another path (the backup).
+bool SaveMatchTableAs(Model& m, Platform& p, const std::string& path);
+bool SavePlayerRoundTable(Model& m, Platform& p);
+// Does nothing while RoundsCompleted is 0; otherwise writes the
+// double-tournament standings file from Standings and TiebreakWork.
+bool SaveFinalStandings(Model& m, Platform& p);
+// Writes PreRegPath from `preRegs` (1-based, 1..count): rating 0 when the
+// tournament is not rating-adjusting, member number " " when not sanctioned.
+bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count);
+// Appends one player's line to the player file (Auto Save of player entry).
+bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec);
+
+// Recounts ActivePlayers, DeletedCount and DroppedCount from the statuses.
+void RecountPlayerCounters(Model& m);
+
+}  // namespace tavrock
