@@ -1,9 +1,47 @@
+// The program: the Qt platform layer, the model and the main window.
 #include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/model.h"
+#include "core/windows/instance_guard.h"
+#include "core/windows/main_window.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+// The executable's directory when it is writable, else the per-user data
+// directory; with a trailing "/".
+QString ProgramDirectory() {
+  QString dir = QCoreApplication::applicationDirPath();
+  QFileInfo info(dir);
+  if (!info.isDir() || !info.isWritable()) {
+    dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+  }
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  return dir;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMessageBox::information(nullptr, QStringLiteral("Tavrock 2.33"),
-                           QStringLiteral("The main window comes with the desktop shell."));
-  return 0;
+  QCoreApplication::setApplicationName(QStringLiteral("Tavrock"));
+  QString programDir = ProgramDirectory();
+
+  tavrock::Model model;
+  model.ProgramDir = QFile::encodeName(programDir).toStdString();
+  tavrock::QtPlatform platform(model.ProgramDir);
+  InstanceGuard guard(programDir + QStringLiteral("tavrock.lock"));
+
+  h1 mainWindow(model, platform);
+  platform.SetDialogParent(&mainWindow);
+  if (!mainWindow.StartUp(!guard.Acquired())) return 0;
+  if (mainWindow.ProgramEnded()) return 0;
+  mainWindow.showMaximized();
+  return app.exec();
 }

@@ -1,0 +1,135 @@
+#include "core/open_tournament.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "core/atomic_file.h"
+#include "core/item_io.h"
+#include "core/messages.h"
+#include "core/setup_files.h"
+#include "core/standings.h"
+#include "core/tournament_files.h"
+#include "messages/message_table.h"
+
+namespace tavrock {
+
+namespace {
+
+std::string UpperText(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+PartnerState ReadPartnerState(const Model& m) {
+  PartnerState state;
+  FileReadResult round = ReadWholeFile(TournamentFilePath(m, m.T.Round.PartnerCode, RoundStateSuffix));
+  FileReadResult setup = ReadWholeFile(TournamentFilePath(m, m.T.Round.PartnerCode, SetupSuffix));
+  if (round.Status != ReadStatus::Ok || setup.Status != ReadStatus::Ok) return state;
+  std::istringstream roundIn(round.Content);
+  ItemReader roundItems(roundIn);
+  if (!roundItems.ReadInt(state.CurrentRound) || !roundItems.ReadInt(state.RoundsCompleted)) return state;
+  std::istringstream setupIn(setup.Content);
+  ItemReader setupItems(setupIn);
+  std::string numberSystem;
+  if (!setupItems.ReadText(state.Name) || !setupItems.ReadText(numberSystem) ||
+      !setupItems.ReadInt(state.RoundsPlanned))
+    return state;
+  state.Readable = true;
+  return state;
+}
+
+void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std::vector<std::string>& rows,
+                            int selected) {
+  if (!rows.empty() && rows.front() == GetMessage(MsgNoTournamentFiles, m.Language)) return;
+  std::string row;
+  if (selected >= 0 && selected < static_cast<int>(rows.size()))
+    row = rows[static_cast<std::size_t>(selected)];
+  std::string code = UpperText(row.substr(0, std::min<std::size_t>(4, row.size())));
+  PrepareOpening(m, code);
+  m.T.TournamentOpen = 0;
+  if (!LoadRoundState(m, p)) {
+    shell.ShowSelectionWindow();
+    return;
+  }
+  // "krxdir" only remembers where the tournaments are: a failed write is
+  // told, and the opening goes on.
+  if (!WriteDataDirFile(m).empty()) ShowMsg(m, p, MsgDriveError, MsgIcon::Exclamation, MsgButtons::Ok, true);
+  shell.HideSelectionWindow();
+  OpenTournament(m, p, shell);
+  if (m.T.TournamentOpen == 1) shell.CloseSelectionWindow();
+}
+
+void OpenTournament(Model& m, Platform& p, ShellSteps& shell) {
+  Tournament& t = m.T;
+  if (t.TournamentOpen == 0) {
+    shell.ShowSelectionWindow();
+    return;
+  }
+  SetupLoadResult setup = SetupLoadResult::Loaded;
+  if (t.Round.DoubleRole == 2) {
+    PartnerState partner = ReadPartnerState(m);
+    if (!partner.Readable) {
+      p.MessageBox(GetMessage(459, m.Language) + "\r" + GetMessage(449, m.Language), m.ProgramTitle,
+                   MsgIcon::Critical, MsgButtons::Ok, true);
+      t.TournamentOpen = 0;
+      shell.ShowSelectionWindow();
+      shell.EndProgram();
+      return;
+    }
+    if (partner.RoundsCompleted < partner.RoundsPlanned) {
+      p.MessageBox(GetMessage(456, m.Language) + t.TournamentCode + " " + partner.Name + "\r" +
+                       GetMessage(457, m.Language) + t.Round.PartnerCode + GetMessage(458, m.Language),
+                   m.ProgramTitle, MsgIcon::Information, MsgButtons::Ok, true);
+      t.TournamentOpen = 0;
+      shell.ShowSelectionWindow();
+      return;
+    }
+    if (!LoadRoundState(m, p)) {
+      shell.ShowSelectionWindow();
+      return;
+    }
+    setup = LoadSetup(m, p);
+  } else {
+    setup = LoadSetup(m, p);
+    shell.EnableMenuItem("vis_double", false);
+    shell.EnableMenuItem("print_double", false);
+  }
+  if (setup == SetupLoadResult::MustStop) {
+    t.TournamentOpen = 0;
+    shell.EndProgram();
+    return;
+  }
+  if (setup == SetupLoadResult::AccessDenied) {
+    // The setup in memory is not this tournament's: running on it could
+    // write it over this tournament's setup file, so the opening stops.
+    t.TournamentOpen = 0;
+    shell.EnableMenuItem("vis_double", true);
+    shell.EnableMenuItem("print_double", true);
+    shell.ShowSelectionWindow();
+    return;
+  }
+
+  t.TournamentOpen = 1;
+  Hourglass hourglass(p);
+  LoadTournamentData(m, p);
+  if (t.TournamentOpen == 1) {
+    if (t.PlayerCount > 0) {
+      CalcStandings(m);
+      if (t.Round.PartnerCode != t.TournamentCode) SaveFinalStandings(m, p);
+    }
+    shell.UpdateMenusFromSetup(false);
+    m.LinesPerPage = DefaultLinesPerPage;
+    shell.Repaint();
+    shell.ShowTournamentStatus();
+    t.PageHeader =
+        m.HeaderTitle + "  " + t.Setup.TournamentName + " " + p.ShortDate() + GetMessage(28, m.Language);
+  } else {
+    shell.EnableMenuItem("vis_double", true);
+    shell.EnableMenuItem("print_double", true);
+  }
+}
+
+}  // namespace tavrock

@@ -1,0 +1,30 @@
+#pragma once
+// The selection window's list: one row per tournament of a directory.
+
+#include <string>
+#include <vector>
+
+namespace tavrock {
+
+struct TournamentList {
+  // "K417 Summer Open": the code in upper case, a blank, the tournament's
+  // name (the first item of its setup file). A directory with no tournament
+  // gives one row, message 431 (or message 491 when it holds no file at all).
+  std::vector<std::string> Rows;
+  bool HasTournaments = false;
+  std::string Hint;  // the hint line under the list
+  bool HintVisible = true;
+  int HintFontSize = 10;
+};
+
+// True for a setup file's name: a letter, three digits and "fast.dat", in
+// any case ("K417fast.dat", "k417FAST.DAT").
+bool IsSetupFileName(const std::string& fileName);
+
+// Lists `dir` (ending in "/") in the language given. Files are taken in
+// alphabetical order of their names; a code whose setup file exists under
+// several cases of its name gets one row. A setup file that cannot be read
+// gives the row with the code and an empty name.
+TournamentList BuildTournamentList(const std::string& dir, int language);
+
+}  // namespace tavrock

@@ -1,0 +1,228 @@
+#include "core/windows/hovedmenu.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/model.h"
+#include "core/open_tournament.h"
+#include "core/tournament_list.h"
+#include "messages/windows/catalogue_captions.h"
+#include "platform/platform.h"
+#include "platform/qt/text_convert.h"
+
+using tavrock::ToQString;
+
+namespace {
+
+// Paths cross between QString and the model in the file system's encoding.
+QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const QString DriveAName = QStringLiteral("A:");
+constexpr int TwipsPerPixel = 15;
+
+QString WithoutTrailingSlash(QString path) {
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+hovedmenu::hovedmenu(h1& mainWindow) : main_(mainWindow) {
+  setObjectName(QStringLiteral("hovedmenu"));
+  setWindowTitle(QStringLiteral("Select Tournament "));
+
+  frame1_ = new QGroupBox(QStringLiteral("Welcome to Tavrock"), this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  drive1_ = new QComboBox(frame1_);
+  drive1_->setObjectName(QStringLiteral("Drive1"));
+  dir1_ = new QTreeWidget(frame1_);
+  dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_->setHeaderHidden(true);
+  dir1_->setRootIsDecorated(true);
+  list2_ = new QListWidget(frame1_);
+  list2_->setObjectName(QStringLiteral("List2"));
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  list2_->setFont(fixed);
+  text1_ = new QLineEdit(frame1_);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setReadOnly(true);
+  text1_->setFrame(false);
+  text1_->setText(QStringLiteral("          Click to start tournament"));
+  file1_ = new QListWidget(this);
+  file1_->setObjectName(QStringLiteral("File1"));
+  file1_->hide();
+  command1_ = new QPushButton(this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->hide();
+
+  auto* frameLayout = new QVBoxLayout(frame1_);
+  frameLayout->addWidget(drive1_);
+  frameLayout->addWidget(dir1_, 2);
+  frameLayout->addWidget(list2_, 3);
+  frameLayout->addWidget(text1_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame1_);
+
+  for (const QString& drive : Drives()) drive1_->addItem(drive);
+
+  connect(command1_, &QPushButton::clicked, this, &hovedmenu::OpenSelected);
+  connect(list2_, &QListWidget::itemDoubleClicked, command1_, &QPushButton::click);
+  list2_->viewport()->installEventFilter(this);
+  connect(dir1_, &QTreeWidget::itemActivated, this, &hovedmenu::OnDirectoryActivated);
+  connect(drive1_, &QComboBox::textActivated, this, [this](const QString& drive) { ChangeDrive(drive); });
+  resize(400, 460);
+}
+
+QStringList hovedmenu::Drives() const {
+  QStringList roots;
+  const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+  for (const QStorageInfo& volume : volumes)
+    if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+      roots.push_back(volume.rootPath());
+  std::sort(roots.begin(), roots.end());
+  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+  roots.push_back(DriveAName);
+  return roots;
+}
+
+void hovedmenu::Load() {
+  tavrock::Model& m = main_.model();
+  tavrock::Platform& p = main_.platform();
+  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->adjustSize();
+    int x = std::max(0, (main_.mdiArea()->viewport()->width() - window->width()) / 2);
+    window->move(x, 945 / TwipsPerPixel);
+  }
+  tavrock::ApplyCatalogueCaptions(this, m.Language);
+  std::string driveA = p.DriveADir();
+  bool onDriveA = !driveA.empty() && m.DataDir.rfind(driveA, 0) == 0;
+  if (onDriveA || !ChangeDirectory(PathToQString(m.DataDir))) {
+    m.DataDir = m.ProgramDir;
+    ChangeDirectory(PathToQString(m.ProgramDir));
+  }
+}
+
+void hovedmenu::Activate() { FillTournamentList(); }
+
+bool hovedmenu::ChangeDrive(const QString& drive) {
+  QString target;
+  if (drive == DriveAName) {
+    tavrock::Platform& p = main_.platform();
+    if (p.DriveAPresent()) target = PathToQString(p.DriveADir());
+  } else if (QFileInfo(drive).isDir()) {
+    target = drive;
+  }
+  if (target.isEmpty() || !ChangeDirectory(target)) {
+    // No diskette in the drive: back to the drive of the directory shown.
+    SetTree(dirPath_);
+    return false;
+  }
+  return true;
+}
+
+bool hovedmenu::ChangeDirectory(const QString& path) {
+  QFileInfo info(path);
+  if (path.isEmpty() || !info.isDir()) return false;
+  QString clean = WithoutTrailingSlash(QDir::cleanPath(info.absoluteFilePath()));
+  dirPath_ = clean;
+  tavrock::Model& m = main_.model();
+  m.DataDir = PathFromQString(clean);
+  if (m.DataDir.empty() || m.DataDir.back() != '/') m.DataDir += '/';
+  file1_->clear();
+  const QStringList files = QDir(clean).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  file1_->addItems(files);
+  SetTree(clean);
+  FillTournamentList();
+  return true;
+}
+
+void hovedmenu::SetTree(const QString& path) {
+  // The drive list follows the directory: the entry whose root holds it.
+  tavrock::Platform& p = main_.platform();
+  QString driveA = WithoutTrailingSlash(PathToQString(p.DriveADir()));
+  QString drive;
+  if (!driveA.isEmpty() && (path == driveA || path.startsWith(driveA + QLatin1Char('/')))) {
+    drive = DriveAName;
+  } else {
+    drive = QStorageInfo(path).rootPath();
+  }
+  int index = drive1_->findText(drive);
+  if (index >= 0) drive1_->setCurrentIndex(index);
+
+  // The directory tree: the path's ancestors from the root down, then the
+  // subdirectories of the directory itself.
+  dir1_->clear();
+  QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  auto* item = new QTreeWidgetItem(dir1_, QStringList(QStringLiteral("/")));
+  item->setData(0, Qt::UserRole, QStringLiteral("/"));
+  QString sofar;
+  for (const QString& part : parts) {
+    sofar += QLatin1Char('/') + part;
+    item->setExpanded(true);
+    item = new QTreeWidgetItem(item, QStringList(part));
+    item->setData(0, Qt::UserRole, sofar);
+  }
+  item->setExpanded(true);
+  dir1_->setCurrentItem(item);
+  const QStringList children =
+      QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& child : children) {
+    auto* sub = new QTreeWidgetItem(item, QStringList(child));
+    sub->setData(0, Qt::UserRole, WithoutTrailingSlash(path) + QLatin1Char('/') + child);
+  }
+}
+
+void hovedmenu::OnDirectoryActivated(QTreeWidgetItem* item) {
+  if (item == nullptr) return;
+  ChangeDirectory(item->data(0, Qt::UserRole).toString());
+}
+
+void hovedmenu::FillTournamentList() {
+  tavrock::Model& m = main_.model();
+  tavrock::TournamentList list = tavrock::BuildTournamentList(m.DataDir, m.Language);
+  list2_->clear();
+  for (const std::string& row : list.Rows) list2_->addItem(ToQString(row));
+  text1_->setVisible(list.HintVisible);
+  QFont font = text1_->font();
+  font.setPointSize(list.HintFontSize);
+  text1_->setFont(font);
+  text1_->setText(ToQString(list.Hint));
+  list2_->setFocus();
+}
+
+void hovedmenu::OpenSelected() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list2_->count(); ++i) rows.push_back(tavrock::FromQString(list2_->item(i)->text()));
+  int selected = list2_->currentRow();
+  if (list2_->currentItem() != nullptr && !list2_->currentItem()->isSelected()) selected = -1;
+  main_.OpenSelectedTournament(rows, selected);
+}
+
+bool hovedmenu::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == list2_->viewport() && e->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(e);
+    if (mouse->button() == Qt::RightButton) {
+      // Opens the selected row, not the one under the pointer.
+      command1_->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}

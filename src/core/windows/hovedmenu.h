@@ -1,0 +1,62 @@
+#pragma once
+// The selection window: a drive list, a directory tree, and the list of the
+// tournaments of the chosen directory; a double-click opens one.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/windows/main_window.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class hovedmenu : public QWidget, public ChildActivation {
+  Q_OBJECT
+
+ public:
+  explicit hovedmenu(h1& mainWindow);
+
+  // Place, captions, and the drive and directory of the data directory
+  // (the program's directory when that lies on drive A: or cannot be reached).
+  void Load();
+  // Refills the list from the data directory.
+  void Activate() override;
+  void FillTournamentList();
+
+  // The drive list's entries: the mounted volumes' roots, then "A:".
+  QStringList Drives() const;
+  // Drive1 Change for the entry of that text; false when it was not taken.
+  bool ChangeDrive(const QString& drive);
+  // Dir1 Change: makes `path` the data directory and refills the list.
+  // False (and nothing changed) when the directory cannot be reached.
+  bool ChangeDirectory(const QString& path);
+  QString CurrentDirectory() const { return dirPath_; }
+
+  // The open action (Command1) for the selected row.
+  void OpenSelected();
+
+  QListWidget* List() const { return list2_; }
+  QTreeWidget* DirectoryTree() const { return dir1_; }
+
+ private:
+  void SetTree(const QString& path);
+  void OnDirectoryActivated(QTreeWidgetItem* item);
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+  h1& main_;
+  QGroupBox* frame1_ = nullptr;
+  QComboBox* drive1_ = nullptr;
+  QTreeWidget* dir1_ = nullptr;
+  QListWidget* list2_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QListWidget* file1_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QString dirPath_;  // Dir1's path, without a trailing "/" unless it is the root
+  bool settingDrive_ = false;
+};

@@ -1,0 +1,534 @@
+#include "core/windows/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "core/exit_tournament.h"
+#include "core/model.h"
+#include "core/open_tournament.h"
+#include "core/setup_files.h"
+#include "core/startup.h"
+#include "core/tournament_phase.h"
+#include "core/windows/hovedmenu.h"
+#include "core/windows/setup_commands.h"
+#include "core/windows/status_window.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "platform/qt/text_convert.h"
+
+using tavrock::FromQString;
+using tavrock::ToQString;
+
+namespace {
+
+// Shown by About, before Qt's own notice.
+const char* const LicenceText =
+    "\r\rCopyright (c) the Tavrock developers.\r\r"
+    "Permission is hereby granted, free of charge, to any person obtaining a copy of this "
+    "software, to deal in the software without restriction, including the rights to use, copy, "
+    "modify, merge, publish, distribute, sublicense and sell copies of it, provided that this "
+    "notice is included in all copies.\r\r"
+    "The software is provided \"as is\", without warranty of any kind.\r\r"
+    "This program uses the Qt toolkit under the GNU Lesser General Public License version 3; "
+    "Qt's own notice follows.";
+
+// Opening's view of the main window.
+class MainWindowShell : public tavrock::ShellSteps {
+ public:
+  explicit MainWindowShell(h1& w) : w_(w) {}
+  void ShowSelectionWindow() override { w_.ShowSelectionWindow(); }
+  void HideSelectionWindow() override { w_.HideSelectionWindow(); }
+  void CloseSelectionWindow() override { w_.CloseSelectionWindow(); }
+  void EnableMenuItem(const std::string& objectName, bool enabled) override {
+    w_.EnableMenuItem(ToQString(objectName), enabled);
+  }
+  void UpdateMenusFromSetup(bool enableToo) override { w_.UpdateMenusFromSetup(enableToo); }
+  void ShowTournamentStatus() override { w_.ShowTournamentStatus(); }
+  void Repaint() override { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+  void EndProgram() override { w_.EndProgram(); }
+
+ private:
+  h1& w_;
+};
+
+}  // namespace
+
+h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
+    : QMainWindow(parent),
+      model_(model),
+      platform_(platform),
+      shell_(std::make_unique<MainWindowShell>(*this)) {
+  setObjectName(QStringLiteral("h1"));
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("MDIClient"));
+  mdi_->viewport()->installEventFilter(this);
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &h1::OnSubWindowActivated);
+  aboutQt_ = [this] { QMessageBox::aboutQt(this); };
+  BuildMenus();
+  RegisterOwnCommands();
+  RegisterAllCommands();
+  setWindowTitle(ToQString(model_.ProgramTitle));
+}
+
+h1::~h1() = default;
+
+// ---- Menus ------------------------------------------------------------------
+
+QAction* h1::AddItem(QMenu* menu, const char* name, const char* caption, int key) {
+  auto* action = menu->addAction(QString::fromLatin1(caption));
+  QString objectName = QString::fromLatin1(name);
+  action->setObjectName(objectName);
+  if (key != 0) action->setShortcut(QKeySequence(key));
+  connect(action, &QAction::triggered, this, [this, objectName] { RunCommand(objectName); });
+  items_[objectName] = action;
+  return action;
+}
+
+void h1::AddSeparator(QMenu* menu, const char* name) {
+  QAction* action = menu->addSeparator();
+  action->setObjectName(QString::fromLatin1(name));
+  items_[action->objectName()] = action;
+}
+
+void h1::BuildMenus() {
+  auto addMenu = [this](const char* name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    items_[menu->objectName()] = menu->menuAction();
+    return menu;
+  };
+
+  QMenu* file = addMenu("mnu_file", "&File");
+  fileMenu_ = file;
+  AddItem(file, "mnu_su", "Tournament Setup");
+  AddItem(file, "mnu_chtie", "Change Tiebreakers");
+  AddSeparator(file, "fim3");
+  AddItem(file, "mnu_cnt", "Create NewTournament");
+  AddSeparator(file, "fim2");
+  AddItem(file, "mnu_cftd", "Back-up Files to Diskette");
+  AddSeparator(file, "fim1");
+  QMenu* version = file->addMenu(QStringLiteral("Version"));
+  version->setObjectName(QStringLiteral("mnu_version"));
+  version->menuAction()->setObjectName(QStringLiteral("mnu_version"));
+  items_[QStringLiteral("mnu_version")] = version->menuAction();
+  AddItem(version, "mnu_lv1", "English");
+  AddItem(version, "mnu_lv2", "Deutsch");
+  AddItem(version, "mnu_lv3", "Francais");
+  AddSeparator(file, "fim4");
+  AddItem(file, "mnu_q", "E&xit");
+  windowListStart_ = file->addSeparator();
+  windowListStart_->setVisible(false);
+  connect(file, &QMenu::aboutToShow, this, &h1::FillWindowList);
+
+  QMenu* edit = addMenu("mnu_edit", "&Edit");
+  AddItem(edit, "mnu_pln", "Players, Keyboard", Qt::Key_F2);
+  AddItem(edit, "mnu_pld", "Pre-register Players from File");
+  AddItem(edit, "mnu_upr", "Update Ratings from File");
+  AddSeparator(edit, "me1");
+  AddItem(edit, "kamp_res", "Results, Keyboard", Qt::Key_F3);
+  AddItem(edit, "R_diskette", "Results, Diskette file");
+  AddSeparator(edit, "me2");
+  AddItem(edit, "R_playoff", "Results, Playoff");
+  AddSeparator(edit, "me3");
+  AddItem(edit, "mnu_chs", "Members of Staff");
+  AddSeparator(edit, "me4");
+  AddItem(edit, "mnu_copyc", "Copy to ClipBoard");
+
+  QMenu* view = addMenu("mnu_view", "&View");
+  AddItem(view, "vis_spillere2", "Player Master List");
+  AddItem(view, "vis_spillere", "Players by Name");
+  AddItem(view, "mnu_pbr", "Players by Rating");
+  AddSeparator(view, "mv1");
+  AddItem(view, "vis_program1", "Match Program by Table", Qt::Key_F4);
+  AddItem(view, "vis_program2", "Match Program by Player", Qt::Key_F5);
+  AddSeparator(view, "mv2");
+  AddItem(view, "vis_stilling", "Standings", Qt::Key_F6);
+  AddItem(view, "vis_stilling2", "Provisional Standings");
+  AddItem(view, "vis_double", "Double Total Standings");
+  AddSeparator(view, "mv3");
+  AddItem(view, "foresp", "Queries");
+  AddItem(view, "mnu_tie", "Tiebreakers");
+  AddSeparator(view, "mv4");
+  AddItem(view, "vis_master", "Sanctioned Master List");
+  AddItem(view, "vis_tbrapport", "Sanctioned Tournament Report");
+  AddSeparator(view, "mv5");
+  AddItem(view, "vis_ts", "Tournament Summary");
+  AddSeparator(view, "mv6");
+  AddItem(view, "mnu_search", "Current Player Data", Qt::Key_F12);
+
+  QMenu* perform = addMenu("mnu_perf", "Per&form");
+  AddItem(perform, "the_draw", "Swiss-Draw", Qt::Key_F7);
+  AddSeparator(perform, "mpf5");
+  AddItem(perform, "selq", "Cut");
+  AddItem(perform, "mnu_fp", "Ordered Pairing, re-mix two pairs");
+  AddItem(perform, "mnu_fp2", "Ordered Pairing, complete entry");
+  AddItem(perform, "ots", "Ordered Table Assignment");
+  AddSeparator(perform, "mpf3");
+  AddItem(perform, "playoff", "Playoff Pairing (single-elimination)");
+  AddSeparator(perform, "mpf1");
+  AddItem(perform, "tb_file", "Save Sanctioned Reporting as File");
+  AddSeparator(perform, "mpf2");
+  AddItem(perform, "ptk", "Save Results for PTK Ranking System");
+  AddSeparator(perform, "mpf4");
+  AddItem(perform, "mnu_rlp", "Restore Previous Match Program");
+
+  QMenu* print = addMenu("mnu_pr", "&Print");
+  AddItem(print, "mnu_pspil2", "Player Master List");
+  AddItem(print, "mnu_pspil", "Players by Name");
+  AddItem(print, "pmnu_pbr", "Players by Rating");
+  AddSeparator(print, "mpr5");
+  AddItem(print, "pmnu_pre", "Pre-Registrations");
+  AddSeparator(print, "mpr1");
+  AddItem(print, "print_program1", "Match Program by Table", Qt::Key_F8);
+  AddItem(print, "print_program2", "Match Program by Player", Qt::Key_F9);
+  AddSeparator(print, "mpr2");
+  AddItem(print, "print_stilling", "Standings", Qt::Key_F11);
+  AddItem(print, "print_double", "Double Total Standings");
+  AddSeparator(print, "mpr3");
+  AddItem(print, "print_master", "Sanctioned Master List");
+  AddItem(print, "print_tbrapport", "Sanctioned Tournament Report");
+  AddSeparator(print, "mpr4");
+  AddItem(print, "mnu_pcer", "Performance Certificate");
+  AddItem(print, "tpr", "Progress Report");
+  AddItem(print, "mnu_ts", "Tournament Summary");
+
+  QMenu* readme = addMenu("readme", "Read&Me");
+  static const char* const chapters[30] = {"Introduction",
+                                           "Tournament Organisation",
+                                           nullptr,
+                                           "Swiss Algorithms",
+                                           "Match Points",
+                                           "Breaking Ties",
+                                           nullptr,
+                                           "Create Tournament",
+                                           "Tournament Setup",
+                                           nullptr,
+                                           "Entry of Players (Keyboard)",
+                                           "Entry of Players (File)",
+                                           "Change/Delete Players",
+                                           nullptr,
+                                           "Entry of Match Results",
+                                           nullptr,
+                                           "Playoff Single-Elimination",
+                                           nullptr,
+                                           "Sanctioned Reporting",
+                                           "Ranking System Output",
+                                           nullptr,
+                                           "Double Total Standings",
+                                           nullptr,
+                                           "Queries",
+                                           nullptr,
+                                           "Printing",
+                                           "Comments about special features",
+                                           "Copy to ClipBoard",
+                                           nullptr,
+                                           "Program Design"};
+  for (int i = 0; i < 30; ++i) {
+    QString name = QStringLiteral("rme_%1").arg(i);
+    if (chapters[i] == nullptr) {
+      QAction* sep = readme->addSeparator();
+      sep->setObjectName(name);
+      items_[name] = sep;
+      continue;
+    }
+    QAction* action = readme->addAction(QString::fromLatin1(chapters[i]));
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, i] {
+      if (readMeCommand_) readMeCommand_(i);
+    });
+    items_[name] = action;
+  }
+
+  QMenu* about = addMenu("mnuab", "&About");
+  AddItem(about, "om", "License and Legal Matters");
+}
+
+QAction* h1::MenuItem(const QString& objectName) const {
+  auto it = items_.find(objectName);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+void h1::SetCommand(const QString& objectName, std::function<void()> command) {
+  commands_[objectName] = std::move(command);
+}
+
+void h1::SetReadMeCommand(std::function<void(int)> command) { readMeCommand_ = std::move(command); }
+
+void h1::EnableMenuItem(const QString& objectName, bool enabled) {
+  if (QAction* action = MenuItem(objectName)) action->setEnabled(enabled);
+}
+
+void h1::RunCommand(const QString& objectName) {
+  auto it = commands_.find(objectName);
+  if (it == commands_.end() || !it->second) return;
+  // A copy: the command may replace itself.
+  std::function<void()> command = it->second;
+  command();
+}
+
+void h1::FillWindowList() {
+  for (QAction* action : windowListItems_) {
+    fileMenu_->removeAction(action);
+    action->deleteLater();
+  }
+  windowListItems_.clear();
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
+  int number = 0;
+  for (QMdiSubWindow* window : windows) {
+    if (!window->isVisible()) continue;
+    ++number;
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), fileMenu_);
+    action->setCheckable(true);
+    action->setChecked(window == mdi_->activeSubWindow());
+    QPointer<QMdiSubWindow> target = window;
+    connect(action, &QAction::triggered, this, [this, target] {
+      if (target) mdi_->setActiveSubWindow(target);
+    });
+    fileMenu_->addAction(action);
+    windowListItems_.push_back(action);
+  }
+  windowListStart_->setVisible(number > 0);
+}
+
+void h1::RegisterOwnCommands() {
+  SetCommand(QStringLiteral("mnu_lv1"), [this] { SetLanguage(1); });
+  SetCommand(QStringLiteral("mnu_lv2"), [this] { SetLanguage(2); });
+  SetCommand(QStringLiteral("mnu_lv3"), [this] { SetLanguage(3); });
+  SetCommand(QStringLiteral("mnu_q"), [this] { ExitCommand(); });
+  SetCommand(QStringLiteral("om"), [this] { AboutCommand(); });
+}
+
+// Each subsystem's registration, in menu order.
+void h1::RegisterAllCommands() { RegisterSetupCommands(*this); }
+
+// ---- Start-up, caption, children --------------------------------------------
+
+bool h1::StartUp(bool anotherInstanceRunning) {
+  tavrock::StartUpModel(model_);
+  if (anotherInstanceRunning) {
+    platform_.MessageBox(tavrock::GetMessage(58, model_.Language), model_.ProgramTitle,
+                         tavrock::MsgIcon::None, tavrock::MsgButtons::Ok, true);
+    EndProgram();
+    return false;
+  }
+  SetCaption(3, 10);
+  ShowSelectionWindow();
+  return true;
+}
+
+void h1::SetCaption(int blanksBeforeDate, int blanksAfterDate) {
+  std::string caption = model_.ProgramTitle + std::string(static_cast<std::size_t>(blanksBeforeDate), ' ') +
+                        platform_.ShortDate() + std::string(static_cast<std::size_t>(blanksAfterDate), ' ') +
+                        platform_.ShortTime();
+  setWindowTitle(ToQString(caption));
+}
+
+QMdiSubWindow* h1::AddChild(QWidget* form) {
+  QMdiSubWindow* window = mdi_->addSubWindow(form);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  // A form that closes itself takes its frame with it.
+  connect(form, &QObject::destroyed, window, [window] { window->close(); });
+  form->show();
+  window->show();
+  mdi_->setActiveSubWindow(window);
+  return window;
+}
+
+QWidget* h1::FindChildForm(const QString& objectName) const {
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+  for (QMdiSubWindow* window : windows) {
+    QWidget* form = window->widget();
+    if (form != nullptr && form->objectName() == objectName) return form;
+  }
+  return nullptr;
+}
+
+QWidget* h1::OpenChildOnce(const QString& objectName, const std::function<QWidget*()>& make) {
+  if (QWidget* form = FindChildForm(objectName)) {
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (window != nullptr) {
+      window->show();
+      form->show();
+      mdi_->setActiveSubWindow(window);
+    }
+    return form;
+  }
+  QWidget* form = make();
+  if (form == nullptr) return nullptr;
+  if (form->objectName().isEmpty()) form->setObjectName(objectName);
+  AddChild(form);
+  return form;
+}
+
+void h1::UnloadChildForms() {
+  tavrock::Hourglass hourglass(platform_);
+  // Close the forms, not only their frames, so each form's own close step runs.
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+  for (QMdiSubWindow* window : windows) {
+    if (QWidget* form = window->widget()) form->close();
+    window->close();
+  }
+  lastActive_ = nullptr;
+}
+
+void h1::OnSubWindowActivated(QMdiSubWindow* window) {
+  // Qt reports the same child again when a message box over it closes; the
+  // form's Activate step runs only when another child becomes active.
+  if (window == nullptr || window == lastActive_) return;
+  lastActive_ = window;
+  if (auto* step = dynamic_cast<ChildActivation*>(window->widget())) step->Activate();
+}
+
+void h1::ShowSelectionWindow() {
+  if (!selection_) {
+    selection_ = new hovedmenu(*this);
+    AddChild(selection_);
+    selection_->Load();
+  }
+  auto* window = qobject_cast<QMdiSubWindow*>(selection_->parentWidget());
+  if (window != nullptr) {
+    window->show();
+    selection_->show();
+    if (mdi_->activeSubWindow() == window) {
+      selection_->Activate();
+    } else {
+      mdi_->setActiveSubWindow(window);
+      // Offscreen or minimised, Qt may not activate it: the list is filled anyway.
+      if (lastActive_ != window) {
+        lastActive_ = window;
+        selection_->Activate();
+      }
+    }
+  }
+}
+
+void h1::HideSelectionWindow() {
+  if (!selection_) return;
+  if (auto* window = qobject_cast<QMdiSubWindow*>(selection_->parentWidget())) window->hide();
+  if (lastActive_ == selection_->parentWidget()) lastActive_ = nullptr;
+}
+
+hovedmenu* h1::SelectionWindow() const { return selection_; }
+Status* h1::StatusWindow() const { return status_; }
+
+void h1::CloseSelectionWindow() {
+  if (!selection_) return;
+  QWidget* window = selection_->parentWidget();
+  selection_->close();
+  if (window != nullptr) window->close();
+  selection_ = nullptr;
+}
+
+void h1::OpenSelectedTournament(const std::vector<std::string>& rows, int selected) {
+  tavrock::OpenSelectedTournament(model_, platform_, *shell_, rows, selected);
+}
+
+void h1::ShowTournamentStatus() {
+  if (!status_) {
+    status_ = new Status(*this);
+    AddChild(status_);
+    status_->Load();
+  } else if (auto* window = qobject_cast<QMdiSubWindow*>(status_->parentWidget())) {
+    window->show();
+    status_->show();
+  }
+  status_->Redraw();
+}
+
+void h1::UpdateMenusFromSetup(bool enableToo) {
+  for (const tavrock::MenuItemState& state : tavrock::MenuItemStates(model_)) {
+    if (state.Name == "mnu_rlp" || state.Name == "mnu_upr") continue;
+    if (!state.Enabled || enableToo) EnableMenuItem(ToQString(state.Name), state.Enabled);
+  }
+}
+
+void h1::ResetMenusAfterExit() {
+  for (const tavrock::MenuItemState& state : tavrock::MenuItemStates(model_))
+    EnableMenuItem(ToQString(state.Name), state.Enabled);
+}
+
+// ---- Language, About, Exit ---------------------------------------------------
+
+void h1::SetLanguage(int language) {
+  model_.Language = language;
+  if (model_.T.TournamentOpen == 1) {
+    model_.T.Setup.TournamentLanguage = language;
+    tavrock::SaveSetup(model_, platform_);
+    ShowTournamentStatus();
+  }
+}
+
+void h1::AboutCommand() {
+  platform_.MessageBox(model_.ProgramTitle + LicenceText, "License and Legal Matters",
+                       tavrock::MsgIcon::Information, tavrock::MsgButtons::Ok, false);
+  if (aboutQt_) aboutQt_();
+}
+
+void h1::ExitCommand() {
+  tavrock::MsgAnswer answer =
+      platform_.MessageBox(tavrock::GetMessage(97, model_.Language), "Exit", tavrock::MsgIcon::Question,
+                           tavrock::MsgButtons::YesNoCancel, false);
+  if (answer != tavrock::MsgAnswer::Yes && answer != tavrock::MsgAnswer::No) return;
+  // The children close first, so their own close steps (a result window's
+  // recount, say) are in the model before it is saved.
+  UnloadChildForms();
+  if (model_.T.TournamentOpen == 1) tavrock::SaveTournamentForExit(model_, platform_);
+  if (answer == tavrock::MsgAnswer::No) {
+    EndProgram();
+    return;
+  }
+  tavrock::ResetTournamentAfterExit(model_);
+  ResetMenusAfterExit();
+  ShowSelectionWindow();
+}
+
+void h1::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  closing_ = true;
+  close();
+  emit ProgramEnding();
+}
+
+// ---- Events ------------------------------------------------------------------
+
+bool h1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !ended_) SetCaption(3, 10);
+  return QMainWindow::event(e);
+}
+
+void h1::closeEvent(QCloseEvent* e) {
+  if (!closing_) {
+    // The close box: no question, but what File, Exit saves is saved, so
+    // typed work is not lost.
+    closing_ = true;
+    UnloadChildForms();
+    if (model_.T.TournamentOpen == 1) tavrock::SaveTournamentForExit(model_, platform_);
+    ended_ = true;
+    emit ProgramEnding();
+  }
+  e->accept();
+}
+
+bool h1::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == mdi_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    // Brings the selection window back after an opening that failed.
+    bool selectionVisible =
+        selection_ && selection_->parentWidget() && selection_->parentWidget()->isVisible();
+    if (model_.T.TournamentOpen == 0 && !selectionVisible) ShowSelectionWindow();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, e);
+}

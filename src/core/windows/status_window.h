@@ -1,0 +1,48 @@
+#pragma once
+// The status window: where the open tournament stands, drawn line by line
+// on its picture box Pic1.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/windows/main_window.h"
+
+// The picture box: the first line (the data directory) in a proportional
+// font, underlined, the others in a fixed-pitch font.
+class StatusPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StatusPicture(QWidget* parent);
+  // `indent`: the first line's leading characters that are not underlined.
+  void SetLines(std::vector<std::string> lines, std::size_t indent = 0);
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t indent_ = 0;
+};
+
+class Status : public QWidget, public ChildActivation {
+  Q_OBJECT
+
+ public:
+  explicit Status(h1& mainWindow);
+
+  // Size, place and caption.
+  void Load();
+  // The main window's caption with five blanks on each side of the date.
+  void Activate() override;
+  // Redraws the lines from the model as it stands, in the current language.
+  void Redraw();
+  // The lines drawn last (empty while no tournament is open).
+  const std::vector<std::string>& Lines() const;
+
+ private:
+  h1& main_;
+  StatusPicture* pic1_ = nullptr;
+};
