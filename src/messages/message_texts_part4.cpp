@@ -124,7 +124,7 @@ constexpr MessageText kTexts[] = {
     {661, 1, "&Accept"},
     {661, 3, "Accep&ter"},
     {662, 1, "Check options"},
-    {662, 3, "Options a cocher"},
+    {662, 3, "Cochez les options"},
     {663, 1, "&Make File"},
     {663, 3, "&Creer le fichier"},
     {664, 1, "&Show"},
