@@ -134,6 +134,13 @@ def language_of_heading(line):
 def read_lists(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
+    for line in lines:
+        # The lists name these entries in running prose; the sets above must
+        # hold every one of them.
+        if line.startswith("- French fallback list"):
+            listed = {int(n) for n in re.findall(r"\b(\d{3})\b", line.split(":", 1)[1])}
+            if not listed <= FRENCH_READS_ENGLISH:
+                fail("French fallback entries not known: %s" % sorted(listed - FRENCH_READS_ENGLISH))
     texts = {}  # (number, language) -> text
     stated = []  # (number, language, length)
     in_lists = False
@@ -272,6 +279,8 @@ def main():
     with open(FRENCH_MISSING, "w", encoding="ascii", newline="\n") as f:
         f.write("".join("%d\n" % n for n in missing))
 
+    print("entries awaiting a French translation:", " ".join(str(n) for n in missing))
+    widths = {number: length for number, language, length in stated if language == 1}
     added = read_french_added()
     used = 0
     for number, text in sorted(added.items()):
@@ -280,6 +289,9 @@ def main():
             continue
         if edge_blanks(text) != edge_blanks(texts[(number, 1)]):
             print("french_added.tsv: entry %d keeps other edge blanks than the English" % number)
+        if number in widths and len(text) != widths[number]:
+            print("french_added.tsv: entry %d is %d characters, the English heading %d"
+                  % (number, len(text), widths[number]))
         texts[(number, 3)] = text
         used += 1
 
