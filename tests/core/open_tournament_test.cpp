@@ -1,0 +1,242 @@
+#include "core/open_tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/exit_tournament.h"
+#include "core/setup_files.h"
+#include "core/startup.h"
+#include "file_fixture.h"
+#include "messages/message_table.h"
+#include "scripted_platform.h"
+
+namespace tavrock {
+namespace {
+
+class RecordingShell : public ShellSteps {
+ public:
+  std::vector<std::string> Steps;
+  void ShowSelectionWindow() override { Steps.push_back("show selection"); }
+  void HideSelectionWindow() override { Steps.push_back("hide selection"); }
+  void CloseSelectionWindow() override { Steps.push_back("close selection"); }
+  void EnableMenuItem(const std::string& name, bool enabled) override {
+    Steps.push_back((enabled ? "enable " : "disable ") + name);
+  }
+  void UpdateMenusFromSetup(bool enableToo) override {
+    Steps.push_back(enableToo ? "menus both ways" : "menus disable only");
+  }
+  void ShowTournamentStatus() override { Steps.push_back("status"); }
+  void Repaint() override {}
+  void EndProgram() override { Steps.push_back("end program"); }
+  bool Has(const std::string& step) const {
+    for (const auto& s : Steps)
+      if (s == step) return true;
+    return false;
+  }
+};
+
+class OpenTournamentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.ProgramDir = program.Path();
+    StartUpModel(m);
+    m.DataDir = data.Path();
+  }
+
+  void WriteTournament(const std::string& code, const std::string& name, int planned, RoundState round) {
+    SetupRecord s;
+    s.TournamentName = name;
+    s.NumberSystemName = " ";
+    s.RoundsPlanned = planned;
+    s.MaxDuels = 3;
+    s.DuelWonPoints = 3;
+    s.DuelDrawnPoints = 1;
+    s.ByePoints = 6;
+    s.Capacity = 998;
+    s.MaxRounds = 8;
+    s.TournamentLanguage = 1;
+    std::ostringstream setup;
+    WriteSetup(setup, s);
+    data.Write(code + "fast.dat", setup.str());
+    if (round.PartnerCode == "    ") round.PartnerCode = code;
+    std::ostringstream state;
+    WriteRoundState(state, round);
+    data.Write(code + "rund.dat", state.str());
+  }
+
+  void Open(const std::string& row) { OpenSelectedTournament(m, p, shell, {row}, 0); }
+
+  testing::TempDir program, data;
+  Model m;
+  ScriptedPlatform p;
+  RecordingShell shell;
+};
+
+TEST_F(OpenTournamentTest, OpensASingleTournament) {
+  WriteTournament("K417", "Summer Open", 8, {});
+  Open("K417 Summer Open");
+
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.TournamentCode, "K417");
+  EXPECT_EQ(m.T.Setup.TournamentName, "Summer Open");
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(m.T.PageHeader, "KRX 2.33  Summer Open 20-12-2026 at ");
+  EXPECT_EQ(m.LinesPerPage, 50);
+  EXPECT_EQ(shell.Steps,
+            (std::vector<std::string>{"hide selection", "disable vis_double", "disable print_double",
+                                      "menus disable only", "status", "close selection"}));
+  std::optional<std::string> krxdir = ReadDataDirFile(m.ProgramDir);
+  ASSERT_TRUE(krxdir);
+  EXPECT_EQ(*krxdir, data.Path());
+}
+
+TEST_F(OpenTournamentTest, CodeIsTakenInUpperCaseFromTheRow) {
+  WriteTournament("K417", "Summer Open", 8, {});
+  Open("k417 whatever the row says");
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.TournamentCode, "K417");
+}
+
+TEST_F(OpenTournamentTest, TheNoTournamentRowDoesNothing) {
+  OpenSelectedTournament(m, p, shell, {GetMessage(MsgNoTournamentFiles, 1)}, 0);
+  EXPECT_TRUE(shell.Steps.empty());
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_FALSE(data.Exists("krxdir"));
+}
+
+TEST_F(OpenTournamentTest, UnknownCodeAnswers445AndKeepsTheSelection) {
+  OpenSelectedTournament(m, p, shell, {GetMessage(491, 1)}, 0);  // "No files": code "No f"
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(445, 1));
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  EXPECT_EQ(shell.Steps, std::vector<std::string>{"show selection"});
+  EXPECT_FALSE(program.Exists("krxdir"));
+}
+
+TEST_F(OpenTournamentTest, SecondOfDoubleIsRefusedUntilTheFirstIsComplete) {
+  RoundState first;
+  first.CurrentRound = 6;
+  first.RoundsCompleted = 6;
+  first.PartnerCode = "B200";
+  WriteTournament("A100", "Day One", 8, first);
+  RoundState second;
+  second.PartnerCode = "A100";
+  second.DoubleRole = 2;
+  WriteTournament("B200", "Day Two", 8, second);
+
+  Open("B200 Day Two");
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, "You do not have access to B200 Day One\runtil tournament A100 is completed");
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Information);
+  EXPECT_TRUE(p.Messages[0].Beep);
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  EXPECT_EQ(shell.Steps.back(), "show selection");
+  EXPECT_FALSE(shell.Has("status"));
+}
+
+TEST_F(OpenTournamentTest, SecondOfDoubleOpensOnceTheFirstIsComplete) {
+  RoundState first;
+  first.CurrentRound = 8;
+  first.RoundsCompleted = 8;
+  first.PartnerCode = "B200";
+  WriteTournament("A100", "Day One", 8, first);
+  RoundState second;
+  second.PartnerCode = "A100";
+  second.DoubleRole = 2;
+  WriteTournament("B200", "Day Two", 8, second);
+
+  Open("B200 Day Two");
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.Round.DoubleRole, 2);
+  // The double totals stay enabled for the second tournament.
+  EXPECT_FALSE(shell.Has("disable vis_double"));
+  EXPECT_TRUE(shell.Has("status"));
+  EXPECT_EQ(shell.Steps.back(), "close selection");
+}
+
+TEST_F(OpenTournamentTest, RaisingTheFirstTournamentsPlannedRoundsClosesTheAccessAgain) {
+  RoundState first;
+  first.CurrentRound = 8;
+  first.RoundsCompleted = 8;
+  first.PartnerCode = "B200";
+  WriteTournament("A100", "Day One", 9, first);
+  RoundState second;
+  second.PartnerCode = "A100";
+  second.DoubleRole = 2;
+  WriteTournament("B200", "Day Two", 8, second);
+  Open("B200 Day Two");
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  ASSERT_EQ(p.Messages.size(), 1u);
+}
+
+TEST_F(OpenTournamentTest, SecondOfDoubleWithoutTheFirstsFilesEndsTheProgram) {
+  RoundState second;
+  second.PartnerCode = "A100";
+  second.DoubleRole = 2;
+  WriteTournament("B200", "Day Two", 8, second);
+  Open("B200 Day Two");
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(459, 1) + "\r" + GetMessage(449, 1));
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  EXPECT_TRUE(shell.Has("end program"));
+}
+
+TEST_F(OpenTournamentTest, MissingSetupEndsTheProgram) {
+  WriteTournament("K417", "Summer Open", 8, {});
+  std::filesystem::remove(data.Path() + "K417fast.dat");
+  Open("K417 Summer Open");
+  ASSERT_FALSE(p.Messages.empty());
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(448, 1) + "\r" + GetMessage(449, 1));
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  EXPECT_TRUE(shell.Has("end program"));
+  EXPECT_FALSE(shell.Has("status"));
+}
+
+TEST_F(OpenTournamentTest, ExitResetKeepsTheSetupAndClearsTheCounters) {
+  RoundState round;
+  round.CurrentRound = 1;
+  round.LastResultsRound = 1;
+  WriteTournament("K417", "Summer Open", 8, round);
+  m.T.TournamentCode = "K417";
+  m.T.TournamentOpen = 1;
+  m.T.PlayerCount = 4;
+  m.T.ActivePlayers = 4;
+  m.T.RatingAverage = 1650;
+  m.T.Round = round;
+  m.T.Setup.TournamentName = "Summer Open";
+  ResetTournamentAfterExit(m);
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+  EXPECT_EQ(m.T.TournamentCode, "    ");
+  EXPECT_EQ(m.T.Round.PartnerCode, "    ");
+  EXPECT_EQ(m.T.Round.CurrentRound, 0);
+  EXPECT_EQ(m.T.PlayerCount, 0);
+  EXPECT_EQ(m.T.ActivePlayers, 0);
+  EXPECT_EQ(m.T.RatingAverage, 0);
+  EXPECT_EQ(m.T.Players.size(), 1u);
+  EXPECT_EQ(m.T.Setup.TournamentName, "Summer Open");
+  EXPECT_EQ(m.T.Round.LastResultsRound, 1);
+}
+
+TEST(StartUp, TakesTheDataDirectoryFromKrxdir) {
+  testing::TempDir program;
+  Model m;
+  m.ProgramDir = program.Path();
+  m.Language = 3;
+  StartUpModel(m);
+  EXPECT_EQ(m.DataDir, program.Path());
+  EXPECT_EQ(m.Language, 1);
+  EXPECT_EQ(m.ProgramTitle, "Tavrock 2.33");
+  EXPECT_EQ(m.HeaderTitle, "KRX 2.33");
+  EXPECT_EQ(m.T.TournamentOpen, 0);
+
+  program.Write("krxdir", "\"/no/such/directory/\"\r\n");
+  StartUpModel(m);
+  EXPECT_EQ(m.DataDir, "/no/such/directory/");  // not checked here
+}
+
+}  // namespace
+}  // namespace tavrock
