@@ -1,0 +1,85 @@
+#include "core/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "file_fixture.h"
+
+namespace tavrock {
+
+using testing::FileSizeLimit;
+using testing::TempDir;
+
+TEST(AtomicFile, ReplaceCreatesAndReplacesWhole) {
+  TempDir dir;
+  EXPECT_EQ(ReplaceFile(dir.Path() + "K417fast.dat", "first\r\n"), "");
+  EXPECT_EQ(dir.Read("K417fast.dat"), "first\r\n");
+  EXPECT_EQ(ReplaceFile(dir.Path() + "K417fast.dat", "2\r\n"), "");
+  EXPECT_EQ(dir.Read("K417fast.dat"), "2\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"K417fast.dat"});  // no temporary left
+}
+
+TEST(AtomicFile, FailedWriteLeavesTheOldFileWhole) {
+  TempDir dir;
+  dir.Write("K417delt.dat", "old players\r\n");
+  std::string error;
+  {
+    FileSizeLimit limit(1000);
+    error = ReplaceFile(dir.Path() + "K417delt.dat", std::string(100000, 'x'));
+  }
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, SystemErrorText(EFBIG));
+  EXPECT_EQ(dir.Read("K417delt.dat"), "old players\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"K417delt.dat"});
+}
+
+TEST(AtomicFile, WriteIntoMissingDirectoryReportsTheSystemText) {
+  TempDir dir;
+  EXPECT_EQ(ReplaceFile(dir.Path() + "nowhere/K417fast.dat", "x"), SystemErrorText(ENOENT));
+}
+
+TEST(AtomicFile, FindsFilesWhateverTheCase) {
+  TempDir dir;
+  dir.Write("K417FAST.DAT", "upper");
+  EXPECT_EQ(FindFileAnyCase(dir.Path(), "K417fast.dat"), "K417FAST.DAT");
+  EXPECT_EQ(FindFileAnyCase(dir.Path(), "K418fast.dat"), "");
+  EXPECT_EQ(ResolvePathAnyCase(dir.Path() + "k417fast.dat"), dir.Path() + "K417FAST.DAT");
+  const FileReadResult r = ReadWholeFile(dir.Path() + "K417fast.dat");
+  EXPECT_EQ(r.Status, ReadStatus::Ok);
+  EXPECT_EQ(r.Content, "upper");
+}
+
+TEST(AtomicFile, WritingUsesTheGivenNameAndDropsTheOtherCase) {
+  TempDir dir;
+  dir.Write("K417FAST.DAT", "old");
+  EXPECT_EQ(ReplaceFile(dir.Path() + "K417fast.dat", "new"), "");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"K417fast.dat"});
+  EXPECT_EQ(dir.Read("K417fast.dat"), "new");
+}
+
+TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
+  TempDir dir;
+  EXPECT_EQ(ReadWholeFile(dir.Path() + "K417delt.dat").Status, ReadStatus::Missing);
+  dir.MakeUnreadable("K417delt.dat");
+  const FileReadResult r = ReadWholeFile(dir.Path() + "K417delt.dat");
+  EXPECT_EQ(r.Status, ReadStatus::Failed);
+  EXPECT_FALSE(r.ErrorText.empty());
+}
+
+TEST(AtomicFile, AppendAddsToTheEnd) {
+  TempDir dir;
+  EXPECT_EQ(AppendToFile(dir.Path() + "K417qual.dat", "a\r\n"), "");
+  EXPECT_EQ(AppendToFile(dir.Path() + "K417qual.dat", "b\r\n"), "");
+  EXPECT_EQ(dir.Read("K417qual.dat"), "a\r\nb\r\n");
+}
+
+TEST(AtomicFile, RemoveTakesEveryCase) {
+  TempDir dir;
+  dir.Write("K417KOLD.DAT", "x");
+  EXPECT_TRUE(RemoveFileAnyCase(dir.Path() + "K417kold.dat"));
+  EXPECT_FALSE(RemoveFileAnyCase(dir.Path() + "K417kold.dat"));
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace tavrock

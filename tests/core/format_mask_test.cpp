@@ -1,0 +1,59 @@
+#include "core/format_mask.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrock {
+
+struct TextMaskCase {
+  const char* Text;
+  const char* Mask;
+  const char* Expected;
+};
+
+TEST(FormatMask, AlignsTextsInAtFields) {
+  const TextMaskCase cases[] = {
+      {"12", "@@@@", "  12"},          {"ab", "!@@@", "ab "},
+      {"Anne", "!@@@@@@@", "Anne   "}, {"123456", "@@@", "123456"},  // longer text shown whole
+      {"Lengthy", "!@@@", "Lengthy"},  {"", "@@", "  "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatMask(std::string_view(c.Text), c.Mask), c.Expected) << c.Mask;
+}
+
+struct NumberMaskCase {
+  double Value;
+  const char* Mask;
+  char Sign;
+  const char* Expected;
+};
+
+TEST(FormatMask, FormatsNumbers) {
+  const NumberMaskCase cases[] = {
+      {5.5, "000.00", '.', "005.50"},
+      {0.5, "0.0000", '.', "0.5000"},
+      {100, "0.0000", '.', "100.0000"},  // more integer digits than the mask
+      {2.0 / 3.0, "0.0000", ',', "0,6667"},
+      {0.00005, "0.0000", '.', "0.0001"},  // half away from zero
+      {1.25, "00.0", '.', "01.3"},
+      {-1.25, "00.0", '.', "-01.3"},
+      {42, "000000", '.', "000042"},
+      {3, "fixed", '.', "3.00"},
+      {0.125, "fixed", ',', "0,13"},
+      {1234.5, "fixed", '.', "1234.50"},
+      {12, "@@@", '.', " 12"},
+      {1.5, "@@@@", ',', " 1,5"},
+      {7, "!@@@", '.', "7  "},
+      {0.5, "#.00", '.', ".50"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatMask(c.Value, c.Mask, c.Sign), c.Expected) << c.Value << " " << c.Mask;
+}
+
+TEST(FormatMask, NumberTextHasNoTrailingZeros) {
+  EXPECT_EQ(NumberText(1.0), "1");
+  EXPECT_EQ(NumberText(0.5), "0.5");
+  EXPECT_EQ(NumberText(-0.0), "0");
+  EXPECT_EQ(NumberText(124.25, ','), "124,25");
+  EXPECT_EQ(NumberText(1e7), "10000000");
+}
+
+}  // namespace tavrock
