@@ -20,6 +20,7 @@ inline void MakeTournament(Model& m, int players, int roundsPlanned, int maxRoun
   t = Tournament{};
   t.TournamentOpen = 1;
   t.TournamentCode = "DRAW";
+  t.Round.PartnerCode = "DRAW";  // a single tournament: its own partner
   t.Setup.MaxRounds = maxRounds;
   t.Setup.RoundsPlanned = roundsPlanned;
   t.Setup.ByePoints = 3;
