@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "messages/message_table.h"
@@ -134,6 +136,28 @@ TEST(WindowCaptions, OnlyTheSelectionFrameSetsAFontSize) {
     EXPECT_EQ(caption.font_point_size, caption.control == "Frame1" ? 10 : 0);
   for (const Caption& caption : CatalogueCaptions("frmSpillere", German))
     EXPECT_EQ(caption.font_point_size, 0);
+}
+
+}  // namespace
+}  // namespace tavrock
+
+namespace tavrock {
+namespace {
+
+char AccessKey(const std::string& caption) {
+  const std::size_t at = caption.find('&');
+  if (at == std::string::npos || at + 1 >= caption.size()) return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+}
+
+TEST(WindowCaptions, FrenchCaptionsMarkOneAccessKeyWhereTheEnglishHasOne) {
+  for (int number = 600; number <= 717; ++number) {
+    const std::string& english = GetMessage(number, English);
+    const std::string& french = GetMessage(number, French);
+    if (english.find('&') == std::string::npos) continue;
+    EXPECT_EQ(std::count(french.begin(), french.end(), '&'), 1) << number << " \"" << french << "\"";
+    EXPECT_NE(AccessKey(french), 0) << number;
+  }
 }
 
 }  // namespace
