@@ -112,7 +112,7 @@ std::optional<MatchTable> ReadMatchBackup(const Model& m) {
   MatchTable backup;
   backup.Resize(rounds, slots + 1);
   std::istringstream in(r.Content);
-  if (!ReadMatchTable(in, backup, slots, rounds)) return std::nullopt;
+  if (!ReadMatchTable(in, backup, slots, rounds, t.PlayerCount)) return std::nullopt;
   // A backup for another number of tables (made before the number of players
   // changed) has lines left over.
   ItemReader rest(in);
