@@ -1,11 +1,11 @@
 #include "core/backup.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
-#include "messages/message_table.h"
+#include "core/atomic_file.h"
+#include "core/messages.h"
+#include "core/tournament_files.h"
 
 namespace tavrock {
 
@@ -13,64 +13,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+constexpr int MsgNoTournament = 1;         // "No active tournament loaded"
+constexpr int MsgBackupQuestion = 51;      // two lines: all files will be copied, put a diskette in
+constexpr int MsgBackupTitle = 52;         // "Tournament Diskette File Backup"
+constexpr int MsgDriveANotReady = 53;      // "Drive A:\ not ready"
+constexpr int MsgDriveANotAvailable = 54;  // "Drive A:\ not available"
+
+enum class CopyResult { Copied, Absent, Failed };
+
+// Copies `source` (found whatever the case of its name) onto the drive under
+// its own name. The copy goes to a temporary file on the drive that replaces
+// the old copy only once it is complete, so a failed copy leaves the previous
+// back-up whole.
+CopyResult CopyToDrive(const std::string& source, const std::string& driveDir, std::string& name) {
+  const std::string found = ResolvePathAnyCase(source);
+  name = fs::path(found).filename().string();
+  const FileReadResult read = ReadWholeFile(found);
+  if (read.Status == ReadStatus::Missing) return CopyResult::Absent;
+  if (read.Status != ReadStatus::Ok) return CopyResult::Failed;
+  return ReplaceFile(driveDir + name, read.Content).empty() ? CopyResult::Copied : CopyResult::Failed;
 }
 
-// The existing file whose name equals `path`'s without regard to case, the
-// exact name first; `path` itself when none exists.
-fs::path ResolveAnyCase(const fs::path& path) {
-  std::error_code ec;
-  if (fs::exists(path, ec)) return path;
-  const std::string wanted = Lower(path.filename().string());
-  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    if (Lower(it->path().filename().string()) == wanted && it->is_regular_file(ec)) return it->path();
-  }
-  return path;
-}
-
-// Removes the files in `dir` named `name` in any case, except `keep`.
-void RemoveCopies(const fs::path& dir, const std::string& name, const std::string& keep = {}) {
-  std::error_code ec;
-  const std::string wanted = Lower(name);
-  std::vector<fs::path> doomed;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string found = it->path().filename().string();
-    if (Lower(found) == wanted && found != keep) doomed.push_back(it->path());
-  }
-  for (const fs::path& f : doomed) fs::remove(f, ec);
-}
-
-// Copies `source` to `dir`/`name` by way of a temporary name; false when the
-// copy did not complete (the old copy, if any, is then untouched).
-bool CopyReplacing(const fs::path& source, const fs::path& dir, const std::string& name) {
-  const fs::path target = dir / name;
-  const fs::path temporary = dir / ("~" + name + ".tmp");
-  std::error_code ec;
-  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
-  if (!ec) {
-    std::error_code sizeError;
-    const auto copied = fs::file_size(temporary, ec);
-    if (!ec && copied != fs::file_size(source, sizeError)) ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec) fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return false;
-  }
-  RemoveCopies(dir, name, name);
-  return true;
-}
-
-void Say(const Model& m, Platform& p, const std::string& text, MsgIcon icon, MsgButtons buttons, bool beep,
-         const std::string& title) {
-  p.MessageBox(text, title.empty() ? m.ProgramTitle : title, icon, buttons, beep);
-}
-
-std::string PathOr(const std::string& path, const Model& m, const std::string& suffix) {
+std::string PathOr(const std::string& path, const Model& m, const char* suffix) {
   if (!path.empty()) return path;
   return m.DataDir + m.T.TournamentCode + suffix;
 }
@@ -81,14 +45,14 @@ std::vector<BackupFile> BackupFiles(const Model& m) {
   const Tournament& t = m.T;
   const std::string& code = t.TournamentCode;
   return {
-      {PathOr(t.RoundStatePath, m, "rund.dat")},
-      {PathOr(t.SetupPath, m, "fast.dat")},
-      {PathOr(t.PlayersPath, m, "delt.dat")},
-      {PathOr(t.MatchTablePath, m, "kamp.dat")},
-      {PathOr(t.PlayerRoundsPath, m, "skem.dat")},
-      {PathOr(t.PlayoffPath, m, "elim.dat")},
-      {PathOr(t.FinalStandingsPath, m, "slut.dat")},
-      {PathOr(t.PreRegPath, m, "delt.pre")},
+      {PathOr(t.RoundStatePath, m, RoundStateSuffix)},
+      {PathOr(t.SetupPath, m, SetupSuffix)},
+      {PathOr(t.PlayersPath, m, PlayersSuffix)},
+      {PathOr(t.MatchTablePath, m, MatchTableSuffix)},
+      {PathOr(t.PlayerRoundsPath, m, PlayerRoundsSuffix)},
+      {PathOr(t.PlayoffPath, m, PlayoffSuffix)},
+      {PathOr(t.FinalStandingsPath, m, FinalStandingsSuffix)},
+      {PathOr(t.PreRegPath, m, PreRegSuffix)},
       {m.DataDir + code + "dtot.dat", t.Round.DoubleRole == 2},
       {m.DataDir + "RKRX" + code + ".dat", t.Setup.RatingAdjusting == 1},
       {m.DataDir + code + "qual.dat"},
@@ -112,19 +76,17 @@ bool IsOnDriveA(const std::string& dataDir, const std::string& driveADir) {
 }
 
 void BackUpToDiskette(const Model& m, Platform& p) {
-  const int lang = m.Language;
   if (m.T.TournamentOpen == 0) {
-    Say(m, p, GetMessage(MsgNoTournament, lang), MsgIcon::None, MsgButtons::Ok, false, {});
+    ShowMsg(m, p, MsgNoTournament);
     return;
   }
   const std::string driveA = p.DriveADir();
   if (IsOnDriveA(m.DataDir, driveA)) {
-    Say(m, p, GetMessage(MsgDriveANotAvailable, lang), MsgIcon::None, MsgButtons::Ok, true, {});
+    ShowMsg(m, p, MsgDriveANotAvailable, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
-  const std::string title = GetMessage(MsgBackupTitle, lang);
-  if (p.MessageBox(GetMessage(MsgBackupQuestion, lang), title, MsgIcon::Information, MsgButtons::OkCancel,
-                   false) != MsgAnswer::Ok) {
+  if (ShowMsg(m, p, MsgBackupQuestion, MsgIcon::Information, MsgButtons::OkCancel, false, MsgBackupTitle) !=
+      MsgAnswer::Ok) {
     return;
   }
 
@@ -132,40 +94,39 @@ void BackUpToDiskette(const Model& m, Platform& p) {
   bool roundStateFailed = false;
   {
     Hourglass wait(p);
-    const fs::path drive(driveA);
     const std::vector<BackupFile> files = BackupFiles(m);
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const fs::path source = ResolveAnyCase(fs::path(files[i].SourcePath));
-      const std::string name = source.filename().string();
-      std::error_code ec;
-      const bool present = files[i].Applies && fs::is_regular_file(source, ec);
+      std::string name;
       if (i == 0) {
         // No diskette, a write-protected or a full one: nothing else is tried.
-        roundStateFailed = !p.DriveAPresent() || !present || !CopyReplacing(source, drive, name);
+        roundStateFailed =
+            !p.DriveAPresent() || CopyToDrive(files[i].SourcePath, driveA, name) != CopyResult::Copied;
         if (roundStateFailed) break;
         continue;
       }
-      if (!present) {
-        // A copy of a file the tournament no longer has would be mistaken for
+      const CopyResult result =
+          files[i].Applies ? CopyToDrive(files[i].SourcePath, driveA, name) : CopyResult::Absent;
+      if (result == CopyResult::Absent) {
+        // A copy of a file the tournament no longer has would be taken for
         // part of its current state.
-        RemoveCopies(drive, name);
-        continue;
+        RemoveFileAnyCase(driveA + fs::path(files[i].SourcePath).filename().string());
+      } else if (result == CopyResult::Failed) {
+        failed.push_back(name);
       }
-      if (!CopyReplacing(source, drive, name)) failed.push_back(name);
     }
   }
 
   if (roundStateFailed) {
-    Say(m, p, GetMessage(MsgDriveANotReady, lang), MsgIcon::None, MsgButtons::Ok, true, {});
+    ShowMsg(m, p, MsgDriveANotReady, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
   if (!failed.empty()) {
     std::string text = BackupFailedText;
     for (const std::string& name : failed) text += "\r" + name;
-    Say(m, p, text, MsgIcon::Exclamation, MsgButtons::Ok, true, title);
+    p.MessageBox(text, Msg(m, MsgBackupTitle), MsgIcon::Exclamation, MsgButtons::Ok, true);
     return;
   }
-  Say(m, p, std::string(), MsgIcon::None, MsgButtons::Ok, false, {});
+  ShowText(m, p, std::string());
 }
 
 }  // namespace tavrock

@@ -11,12 +11,6 @@
 
 namespace tavrock {
 
-inline constexpr int MsgNoTournament = 1;         // "No active tournament loaded"
-inline constexpr int MsgBackupQuestion = 51;      // two lines: all files will be copied, put a diskette in
-inline constexpr int MsgBackupTitle = 52;         // "Tournament Diskette File Backup"
-inline constexpr int MsgDriveANotReady = 53;      // "Drive A:\ not ready"
-inline constexpr int MsgDriveANotAvailable = 54;  // "Drive A:\ not available"
-
 // The first line of the box that names the files a back-up could not copy;
 // the names follow, one a line.
 inline constexpr const char* BackupFailedText = "These files could not be copied to drive A:";

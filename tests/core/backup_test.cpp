@@ -58,7 +58,7 @@ class BackupTest : public ::testing::Test {
 TEST_F(BackupTest, NoTournamentOpen) {
   m.T.TournamentOpen = 0;
   BackUpToDiskette(m, p);
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgNoTournament, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"No active tournament loaded"});
   EXPECT_TRUE(DriveFiles().empty());
 }
 
@@ -148,7 +148,7 @@ TEST_F(BackupTest, ReplacesOldCopiesAndRemovesCopiesOfVanishedFiles) {
   EXPECT_FALSE(fs::exists(root / "A" / "K417elim.dat"));
   EXPECT_FALSE(fs::exists(root / "A" / "K417KOLD.DAT"));
   EXPECT_EQ(Read(root / "A" / "B123fast.dat"), "another tournament");
-  for (const auto& name : DriveFiles()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+  for (const auto& name : DriveFiles()) EXPECT_NE(name[0], '.') << name;
 }
 
 TEST_F(BackupTest, FileFoundWhateverItsCaseKeepsItsName) {
@@ -169,7 +169,7 @@ TEST_F(BackupTest, FailedCopyNamesTheFileAndKeepsTheOldCopy) {
   EXPECT_TRUE(p.Messages[1].Beep);
   EXPECT_TRUE(fs::exists(root / "A" / "K417kamp.dat" / "inside"));
   EXPECT_EQ(Read(root / "A" / "K417skem.dat"), "new skem.dat");
-  for (const auto& name : DriveFiles()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+  for (const auto& name : DriveFiles()) EXPECT_NE(name[0], '.') << name;
 }
 
 TEST_F(BackupTest, FailedRoundStateCopyStopsTheBackup) {

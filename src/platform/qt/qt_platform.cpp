@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -88,6 +89,19 @@ unsigned long long ClockSeed() {
 }
 
 }  // namespace
+
+std::vector<PrintedPage> LayOutSheets(const std::vector<PrintedPage>& pages, int linesPerSheet) {
+  const std::size_t perSheet = static_cast<std::size_t>(std::max(linesPerSheet, 1));
+  std::vector<PrintedPage> sheets;
+  for (const PrintedPage& page : pages) {
+    sheets.emplace_back();
+    for (const std::string& line : page) {
+      if (sheets.back().size() == perSheet) sheets.emplace_back();
+      sheets.back().push_back(line);
+    }
+  }
+  return sheets;
+}
 
 std::string QtFileFilter(const std::string& filter) {
   if (filter.empty()) return {};
@@ -208,11 +222,10 @@ bool QtPlatform::ChoosePrinter() {
 
 std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<PrintedPage>& pages) {
   QPrinter& printer = *printer_;
-  const std::string printerName = FromQString(printer.printerName());
+  const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  const std::string printerName = name.isEmpty() ? std::string("printer") : "printer " + FromQString(name);
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    return "The printer " + printerName + " could not start the print job.";
-  }
+  if (!painter.begin(&printer)) return "The " + printerName + " could not start the print job.";
   // Only the font's name and size are applied, as the reports were laid out
   // for a plain fixed-pitch face.
   QFont qfont(ToQString(font.Name), font.Size);
@@ -229,29 +242,25 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
     return what;
   };
 
-  bool firstPhysicalPage = true;
-  for (const PrintedPage& page : pages) {
-    if (!firstPhysicalPage && !printer.newPage()) return abortJob("The printer " + printerName + " failed.");
-    firstPhysicalPage = false;
+  const std::vector<PrintedPage> sheets = LayOutSheets(pages, lineHeight > 0 ? pageHeight / lineHeight : 1);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (i > 0 && !printer.newPage()) return abortJob("The " + printerName + " failed.");
     int y = 0;
-    bool linesOnThisSheet = false;
-    for (const std::string& line : page) {
-      // A page whose lines do not fit in the chosen font goes on over a new
-      // sheet rather than losing lines.
-      if (linesOnThisSheet && y + lineHeight > pageHeight) {
-        if (!printer.newPage()) return abortJob("The printer " + printerName + " failed.");
-        y = 0;
-      }
+    for (const std::string& line : sheets[i]) {
       painter.drawText(0, y + metrics.ascent(), ToQString(line));
       y += lineHeight;
-      linesOnThisSheet = true;
     }
-    if (printer.printerState() == QPrinter::Error) return abortJob("The printer " + printerName + " failed.");
+    if (printer.printerState() == QPrinter::Error) return abortJob("The " + printerName + " failed.");
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    return "The printer " + printerName + " failed.";
+    return "The " + printerName + " failed.";
   }
   return {};
+}
+
+void QtPlatform::PrintToFile(const std::string& pdfPath) {
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(PathToQt(pdfPath));
 }
 
 void QtPlatform::SetClipboardText(const std::string& text) {

@@ -26,6 +26,10 @@ class QtPlatform : public Platform {
   // stay null, then the dialogs have no parent.
   void SetDialogParent(QWidget* parent) { parent_ = parent; }
 
+  // Sends the next jobs to a PDF file rather than a printer (the print
+  // dialog can still choose another).
+  void PrintToFile(const std::string& pdfPath);
+
   MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
                        bool beep) override;
   void Beep() override;
@@ -59,6 +63,11 @@ class QtPlatform : public Platform {
   std::mt19937_64 random_;
   std::uniform_real_distribution<double> unit_{0.0, 1.0};
 };
+
+// The physical sheets that the pages fill when a sheet holds linesPerSheet
+// lines: every page begins a sheet, and a page whose lines do not fit goes on
+// over further sheets rather than losing lines. Exposed for tests.
+std::vector<PrintedPage> LayOutSheets(const std::vector<PrintedPage>& pages, int linesPerSheet);
 
 // Turns a filter of the form "Text files (*.txt)|*.txt|All files|*.*" into
 // Qt's "Text files (*.txt);;All files (*.*)". Exposed for tests.

@@ -1,0 +1,139 @@
+#include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/qt/text_convert.h"
+
+namespace tavrock {
+namespace {
+
+TEST(TextConvert, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(FromQString(ToQString(all)), all);
+}
+
+TEST(TextConvert, CodePageCharacters) {
+  EXPECT_EQ(ToQString("\x80 \x9F \xE9 \x8A"), QString::fromUtf8("\xE2\x82\xAC \xC5\xB8 \xC3\xA9 \xC5\xA0"));
+  EXPECT_EQ(FromQString(QString::fromUtf8("\xE2\x80\x9Cq\xE2\x80\x9D \xC3\xBC")), "\x93q\x94 \xFC");
+}
+
+TEST(TextConvert, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  // A CJK character, a Cyrillic one and an emoji (one surrogate pair).
+  EXPECT_EQ(FromQString(QString::fromUtf8("a\xE4\xB8\xAD\xD0\x96\xF0\x9F\x98\x80z")), "a???z");
+}
+
+TEST(QtFileFilter, PairsOfDescriptionAndPatterns) {
+  EXPECT_EQ(QtFileFilter("Text files (*.txt)|*.txt"), "Text files (*.txt) (*.txt)");
+  EXPECT_EQ(QtFileFilter("Lists|*.csv;*.txt|All files|*.*"), "Lists (*.csv *.txt);;All files (*.*)");
+  EXPECT_EQ(QtFileFilter(""), "");
+}
+
+TEST(LayOutSheets, PagesThatDoNotFitGoOnOverNewSheets) {
+  const std::vector<PrintedPage> pages = {{"1", "2", "3", "4", "5"}, {"a", "b"}, {}};
+  const std::vector<PrintedPage> sheets = LayOutSheets(pages, 3);
+  const std::vector<PrintedPage> expected = {{"1", "2", "3"}, {"4", "5"}, {"a", "b"}, {}};
+  EXPECT_EQ(sheets, expected);
+  EXPECT_EQ(LayOutSheets(pages, 10).size(), 3u);
+}
+
+class DriveATest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = qgetenv("TAVROCK_DRIVE_A");
+    hadValue = qEnvironmentVariableIsSet("TAVROCK_DRIVE_A");
+    qunsetenv("TAVROCK_DRIVE_A");
+  }
+  void TearDown() override {
+    if (hadValue) {
+      qputenv("TAVROCK_DRIVE_A", saved);
+    } else {
+      qunsetenv("TAVROCK_DRIVE_A");
+    }
+  }
+  QByteArray saved;
+  bool hadValue = false;
+};
+
+TEST_F(DriveATest, DefaultIsTheProgramDirectorysA) {
+  QTemporaryDir dir;
+  const std::string programDir = QFile::encodeName(dir.path()).toStdString() + "/";
+  QtPlatform p(programDir);
+  EXPECT_EQ(p.DriveADir(), programDir + "A/");
+  EXPECT_FALSE(p.DriveAPresent());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("A")));
+  EXPECT_TRUE(p.DriveAPresent());
+}
+
+TEST_F(DriveATest, EnvironmentNamesTheDrive) {
+  QTemporaryDir dir;
+  qputenv("TAVROCK_DRIVE_A", QFile::encodeName(dir.path()));
+  QtPlatform p("/nowhere/");
+  EXPECT_EQ(p.DriveADir(), QFile::encodeName(dir.path()).toStdString() + "/");
+  EXPECT_TRUE(p.DriveAPresent());
+}
+
+TEST(QtPlatform, ClockRandomAndDecimalSign) {
+  QtPlatform p("/nowhere/");
+  const DateTimeValue now = p.Now();
+  EXPECT_GE(now.Year, 2000);
+  EXPECT_FALSE(p.ShortDate().empty());
+  EXPECT_FALSE(p.ShortTime().empty());
+  const char sign = p.DecimalSign();
+  EXPECT_TRUE(sign == '.' || sign == ',') << sign;
+  p.Randomize();
+  for (int i = 0; i < 1000; ++i) {
+    const double r = p.Random();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+  }
+}
+
+TEST(QtPlatform, HourglassIsTheOverrideCursor) {
+  QtPlatform p("/nowhere/");
+  {
+    Hourglass wait(p);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+int PdfPages(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString content = QString::fromLatin1(f.readAll());
+  return static_cast<int>(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+TEST(QtPlatform, PrintsEveryLineEvenWhenAPageDoesNotFit) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+  QtPlatform p("/nowhere/");
+  p.PrintToFile(QFile::encodeName(pdf).toStdString());
+  PrintedPage tall;
+  for (int i = 0; i < 400; ++i) tall.push_back("line " + std::to_string(i));
+  const std::vector<PrintedPage> pages = {{"", "short page", ""}, tall};
+  ASSERT_EQ(p.PrintPages(PrinterFont{"Courier", 10}, pages), "");
+  // 400 lines of 10 points cannot go on one sheet: the second page takes
+  // several sheets, after the sheet of the first page.
+  EXPECT_GE(PdfPages(pdf), 3);
+
+  ASSERT_EQ(p.PrintPages(PrinterFont{"Courier", 10}, {{"one"}, {"two"}}), "");
+  EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+TEST(QtPlatform, UnwritableOutputIsAnError) {
+  QtPlatform p("/nowhere/");
+  p.PrintToFile("/nonexistent-directory/job.pdf");
+  EXPECT_NE(p.PrintPages(PrinterFont{"Courier", 10}, {{"one"}}), "");
+}
+
+}  // namespace
+}  // namespace tavrock
