@@ -1,0 +1,414 @@
+#include "core/tournament_files.h"
+
+#include <gtest/gtest.h>
+
+#include "core/atomic_file.h"
+#include "core/setup_files.h"
+#include "file_fixture.h"
+#include "messages/message_table.h"
+#include "scripted_platform.h"
+
+namespace tavrock {
+
+using testing::FileSizeLimit;
+using testing::TempDir;
+
+namespace {
+
+class TournamentFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.DataDir = dir.Path();
+    Open("K417", 0, 0);
+  }
+  // Starts an opening of `code` with the given round counters, 8 rounds.
+  void Open(const std::string& code, int drawn, int completed) {
+    PrepareOpening(m, code);
+    SetupRecord& s = m.T.Setup;
+    s.TournamentName = "Test";
+    s.RoundsPlanned = 8;
+    s.MaxRounds = 8;
+    s.PointConversion = 1;
+    s.ByePoints = 9;
+    s.Capacity = PlayerCapacity;
+    m.T.Round.CurrentRound = drawn;
+    m.T.Round.RoundsCompleted = completed;
+    m.T.Round.PartnerCode = m.T.TournamentCode;
+    m.T.TournamentOpen = 1;
+  }
+  void ExpectOpenFailure(int msg) {
+    EXPECT_EQ(m.T.TournamentOpen, 0);
+    ASSERT_EQ(p.Messages.size(), 1u);
+    EXPECT_EQ(p.Messages[0].Text, GetMessage(msg, 1));
+    EXPECT_EQ(p.Messages[0].Title, GetMessage(453, 1));
+    EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
+    EXPECT_TRUE(p.Messages[0].Beep);
+  }
+  static std::string PlayerLines(int count) {
+    std::string s;
+    for (int i = 1; i <= count; ++i)
+      s += std::to_string(i) + ",\"Player " + std::to_string(i) + "\",1600,0,0,\"\",0\r\n";
+    return s;
+  }
+  TempDir dir;
+  Model m;
+  ScriptedPlatform p;
+};
+
+// Five players over two rounds of an 8-round tournament: round 1 complete
+// (table 2 ended 0-0, player 5 had the bye), round 2 drawn, player 4 has its
+// bye.
+const char* const FivePlayers =
+    "1,\"Anne Hansen\",1600,0,0,\"\",0\r\n"
+    "2,\"Bo Berg\",1500,0,1234567,\"DK123\",0\r\n"
+    "3,\"Carl\",1550,0,0,\" \",1\r\n"
+    "4,\"Dorte\",1400,1,0,\"\",0\r\n"
+    "5,\"Erik\",1450,0,0,\"\",0\r\n";
+const char* const FivePlayersMatches =
+    "1,1,0,0,0,0,0,0\r\n1,5,0,0,0,0,0,0\r\n2,1,0,0,0,0,0,0\r\n2,2,0,0,0,0,0,0\r\n1,0,0,0,0,0,0,0\r\n"
+    "0,0,0,0,0,0,0,0\r\n"
+    "2,2,0,0,0,0,0,0\r\n3,3,0,0,0,0,0,0\r\n4,2,0,0,0,0,0,0\r\n99,0,0,0,0,0,0,0\r\n99,0,0,0,0,0,0,0\r\n"
+    "0,0,0,0,0,0,0,0\r\n";
+const char* const FivePlayersRounds =
+    "2,5,0,0,0,0,0,0\r\n7.5,7.5,0,0,0,0,0,0\r\n1,3,0,0,0,0,0,0\r\n1.5,0,0,0,0,0,0,0\r\n"
+    "4,2,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n3,999,0,0,0,0,0,0\r\n0,9,0,0,0,0,0,0\r\n"
+    "999,1,0,0,0,0,0,0\r\n9,0.5,0,0,0,0,0,0\r\n";
+
+}  // namespace
+
+TEST_F(TournamentFiles, PathsAreDataDirCodeAndSuffix) {
+  const std::string d = dir.Path();
+  EXPECT_EQ(m.T.SetupPath, d + "K417fast.dat");
+  EXPECT_EQ(m.T.PlayersPath, d + "K417delt.dat");
+  EXPECT_EQ(m.T.MatchTablePath, d + "K417kamp.dat");
+  EXPECT_EQ(m.T.RoundStatePath, d + "K417rund.dat");
+  EXPECT_EQ(m.T.PlayerRoundsPath, d + "K417skem.dat");
+  EXPECT_EQ(m.T.PlayoffPath, d + "K417elim.dat");
+  EXPECT_EQ(m.T.FinalStandingsPath, d + "K417slut.dat");
+  EXPECT_EQ(m.T.PreRegPath, d + "K417delt.pre");
+}
+
+TEST_F(TournamentFiles, FullTournamentRoundTripsByteForByte) {
+  Open("K417", 2, 1);
+  dir.Write("K417delt.dat", FivePlayers);
+  dir.Write("K417kamp.dat", FivePlayersMatches);
+  dir.Write("K417skem.dat", FivePlayersRounds);
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_TRUE(p.Messages.empty());
+  for (const char* name : {"K417delt.dat", "K417kamp.dat", "K417skem.dat"}) dir.Write(name, "");
+  ASSERT_TRUE(SavePlayers(m, p));
+  ASSERT_TRUE(SaveMatchTable(m, p));
+  ASSERT_TRUE(SavePlayerRoundTable(m, p));
+  EXPECT_EQ(dir.Read("K417delt.dat"), FivePlayers);
+  EXPECT_EQ(dir.Read("K417kamp.dat"), FivePlayersMatches);
+  EXPECT_EQ(dir.Read("K417skem.dat"), FivePlayersRounds);
+}
+
+TEST_F(TournamentFiles, HandWrittenFilesLoadWithTheirValues) {
+  Open("K417", 2, 1);
+  dir.Write("K417delt.dat", FivePlayers);
+  dir.Write("K417kamp.dat", FivePlayersMatches);
+  dir.Write("K417skem.dat", FivePlayersRounds);
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  const Tournament& t = m.T;
+  EXPECT_EQ(t.PlayerCount, 5);
+  EXPECT_EQ(t.ActivePlayers, 4);
+  EXPECT_EQ(t.Setup.DroppedCount, 1);
+  EXPECT_EQ(t.Setup.DeletedCount, 0);
+  EXPECT_EQ(t.Players[2].PlayerName, "Bo Berg");
+  EXPECT_EQ(t.Players[2].RankingId, 1234567);
+  EXPECT_EQ(t.Players[2].MemberNo, "DK123");
+  EXPECT_EQ(t.Players[3].UpfrontByes, 1);
+  // Once a round is complete the tables hold the field only.
+  EXPECT_EQ(t.Matches.PerRound(), 3);
+  EXPECT_EQ(t.PlayerRounds.PerRound(), 5);
+  const MatchSlot& table2 = t.Matches.at(1, 2);
+  EXPECT_EQ(table2.TableNo, 2);
+  EXPECT_EQ(table2.PlayerA, 3);
+  EXPECT_EQ(table2.PlayerB, 4);
+  EXPECT_EQ(table2.ScoreA, ZeroZeroMark);
+  EXPECT_EQ(table2.ScoreB, ZeroZeroMark);
+  EXPECT_TRUE(table2.HasResult());
+  EXPECT_EQ(t.Matches.at(2, 1).PlayerA, 5);
+  EXPECT_EQ(t.PlayerRounds.at(1, 5).Opponent, ByeMarker);
+  EXPECT_EQ(t.PlayerRounds.at(1, 5).RoundPoints, 9);
+  EXPECT_EQ(t.PlayerRounds.at(2, 5).RoundPoints, 0.5);
+  EXPECT_EQ(t.PlayerRounds.at(2, 4).Opponent, ByeMarker);
+  // The counters are setup items: the setup file was written.
+  EXPECT_TRUE(dir.Exists("K417fast.dat"));
+}
+
+TEST_F(TournamentFiles, PlayerLinesAreTakenAsTheirPositionAndRatingDefault) {
+  m.T.Setup.RatingAdjusting = 1;
+  dir.Write("K417delt.dat",
+            "0,\"Anne\",0,0,0,\"\",0\n7,\"A name that is much longer than allowed\",1700,99,0,\"\",0\n");
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 2);
+  EXPECT_EQ(m.T.Players[1].PlayerNo, 1);
+  EXPECT_EQ(m.T.Players[1].Rating, 1600);
+  EXPECT_EQ(m.T.Players[2].PlayerNo, 2);
+  EXPECT_EQ(m.T.Players[2].PlayerName, "A name that is much lon");
+  EXPECT_EQ(m.T.Setup.DeletedCount, 1);
+  EXPECT_EQ(m.T.ActivePlayers, 1);
+}
+
+TEST_F(TournamentFiles, NewTournamentWithoutFilesOpensSilentlyForFullCapacity) {
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(m.T.PlayerCount, 0);
+  EXPECT_EQ(m.T.Matches.Rounds(), 8);
+  EXPECT_EQ(m.T.Matches.PerRound(), 500);
+  EXPECT_EQ(m.T.PlayerRounds.PerRound(), 998);
+  EXPECT_FALSE(dir.Exists("K417delt.dat"));
+}
+
+TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
+  dir.MakeUnreadable("K417delt.dat");
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(452);
+}
+
+TEST_F(TournamentFiles, MissingOrBrokenPlayerFileWithADrawnRoundIsRefused) {
+  Open("K417", 1, 0);
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(452);
+  p.Messages.clear();
+  Open("K417", 0, 0);
+  dir.Write("K417delt.dat", "1,\"Anne\",abc,0,0,\"\",0\r\n");
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(452);
+}
+
+TEST_F(TournamentFiles, FullPlayerFileShowsTheCapacityMessage) {
+  dir.Write("K417delt.dat", PlayerLines(1000));
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 998);
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(450, 1) + "\r998" + GetMessage(451, 1)});
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::None);
+
+  // Exactly 998 records still shows it.
+  p.Messages.clear();
+  Open("K417", 0, 0);
+  dir.Write("K417delt.dat", PlayerLines(998));
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 998);
+  EXPECT_EQ(p.Messages.size(), 1u);
+}
+
+TEST_F(TournamentFiles, ShortMatchFileIsSilentBeforeTheFirstDraw) {
+  dir.Write("K417delt.dat", FivePlayers);
+  dir.Write("K417kamp.dat", "1,2,3\r\n");
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(m.T.Matches.at(1, 1).TableNo, 0);
+}
+
+TEST_F(TournamentFiles, ShortMatchFileAfterADrawShows454) {
+  Open("K417", 1, 0);
+  dir.Write("K417delt.dat", FivePlayers);
+  std::string matches = FivePlayersMatches;
+  matches.resize(matches.size() - 18);  // the last line missing
+  dir.Write("K417kamp.dat", matches);
+  dir.Write("K417skem.dat", FivePlayersRounds);
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(454);
+}
+
+TEST_F(TournamentFiles, MatchTablePlayersOutsideTheFieldAreRefused) {
+  Open("K417", 2, 1);
+  dir.Write("K417delt.dat", FivePlayers);
+  std::string matches = FivePlayersMatches;
+  matches.replace(matches.find("1,5,"), 4, "1,6,");  // player 6 of 5
+  dir.Write("K417kamp.dat", matches);
+  dir.Write("K417skem.dat", FivePlayersRounds);
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(454);
+}
+
+TEST_F(TournamentFiles, UnreadablePlayerRoundFileWithARoundDrawnShows455) {
+  Open("K417", 1, 0);
+  dir.Write("K417delt.dat", FivePlayers);
+  dir.Write("K417kamp.dat", FivePlayersMatches);
+  dir.MakeUnreadable("K417skem.dat");
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(455);
+}
+
+TEST_F(TournamentFiles, OpponentsOutsideTheFieldAreRefused) {
+  Open("K417", 2, 1);
+  dir.Write("K417delt.dat", FivePlayers);
+  dir.Write("K417kamp.dat", FivePlayersMatches);
+  for (const char* bad : {"6", "-1", "998", "1.5"}) {
+    std::string rounds = FivePlayersRounds;
+    rounds.replace(0, 1, bad);
+    dir.Write("K417skem.dat", rounds);
+    p.Messages.clear();
+    Open("K417", 2, 1);
+    EXPECT_FALSE(LoadTournamentData(m, p)) << bad;
+    ExpectOpenFailure(455);
+  }
+}
+
+TEST_F(TournamentFiles, RoundCountersBeyondTheSetupAreRefused) {
+  dir.Write("K417delt.dat", FivePlayers);
+  struct Case {
+    int Drawn, Completed, Planned;
+  };
+  for (const Case c : {Case{9, 8, 8}, Case{5, 5, 4}}) {
+    p.Messages.clear();
+    Open("K417", c.Drawn, c.Completed);
+    m.T.Setup.RoundsPlanned = c.Planned;
+    EXPECT_FALSE(LoadTournamentData(m, p));
+    EXPECT_EQ(m.T.TournamentOpen, 0);
+    EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(445, 1)});
+  }
+}
+
+TEST_F(TournamentFiles, FilesAreFoundWhateverTheCaseOfTheirNames) {
+  Open("K417", 2, 1);
+  dir.Write("K417DELT.DAT", FivePlayers);
+  dir.Write("k417kamp.DAT", FivePlayersMatches);
+  dir.Write("K417Skem.dat", FivePlayersRounds);
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 5);
+  EXPECT_EQ(m.T.Matches.at(2, 1).PlayerA, 5);
+}
+
+TEST_F(TournamentFiles, PreRegistrationsAreRead) {
+  m.T.Setup.RatingAdjusting = 1;
+  dir.Write("K417delt.pre", "\"Dora\",0,0,\" \",0\r\n\"Eve\",1700.0,55,\"DK9\",1.0\r\n");
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  ASSERT_EQ(m.T.PreRegCount, 2);
+  EXPECT_EQ(m.T.PreRegs[1].PlayerName, "Dora");
+  EXPECT_EQ(m.T.PreRegs[1].Rating, 1600);
+  EXPECT_EQ(m.T.PreRegs[2].Rating, 1700);
+  EXPECT_EQ(m.T.PreRegs[2].RankingId, 55);
+  EXPECT_EQ(m.T.PreRegs[2].MemberNo, "DK9");
+  EXPECT_EQ(m.T.PreRegs[2].UpfrontByes, 1);
+}
+
+TEST_F(TournamentFiles, BrokenPreRegistrationFileGivesNoneSilently) {
+  dir.Write("K417delt.pre", "\"Dora\",0,0,\" \",0\r\n\"Eve\",x,55,\"DK9\",1\r\n");
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PreRegCount, 0);
+  EXPECT_TRUE(p.Messages.empty());
+}
+
+TEST_F(TournamentFiles, PreRegistrationsAreWrittenForTheTournamentKind) {
+  std::vector<PreRegRecord> list(3);
+  list[1] = {"Dora", 1650, 0, "DK1", 0};
+  list[2] = {"Eve", 1700, 55, "DK9", 2};
+  ASSERT_TRUE(SavePreRegistrations(m, p, list, 2));
+  EXPECT_EQ(dir.Read("K417delt.pre"), "\"Dora\",0,0,\" \",0\r\n\"Eve\",0,55,\" \",2\r\n");
+  m.T.Setup.RatingAdjusting = 1;
+  m.T.Setup.Sanctioned = 1;
+  ASSERT_TRUE(SavePreRegistrations(m, p, list, 2));
+  EXPECT_EQ(dir.Read("K417delt.pre"), "\"Dora\",1650,0,\"DK1\",0\r\n\"Eve\",1700,55,\"DK9\",2\r\n");
+}
+
+TEST_F(TournamentFiles, SecondTournamentTakesTheFirstOnesPlayersUntilItsFirstDraw) {
+  dir.Write("A100delt.dat", FivePlayers);
+  dir.Write("K417delt.dat", "1,\"Stale\",1600,0,0,\"\",0\r\n");
+  dir.Write("K417delt.pre", "\"Dora\",0,0,\" \",0\r\n");
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 5);
+  EXPECT_EQ(m.T.Players[4].StatusCode, 1);  // statuses as they stand there
+  EXPECT_EQ(m.T.PlayersPath, dir.Path() + "K417delt.dat");
+  EXPECT_EQ(dir.Read("K417delt.dat"), FivePlayers);
+  EXPECT_EQ(m.T.PreRegCount, 0);
+  EXPECT_EQ(m.T.PartnerPlayerCount, 5);
+
+  // After its own first draw it reads its own file.
+  dir.Write("K417delt.dat", "1,\"Own\",1600,0,0,\"\",0\r\n2,\"Two\",1600,0,0,\"\",0\r\n");
+  const std::string zeros = "0,0,0,0,0,0,0,0\r\n";
+  dir.Write("K417kamp.dat",
+            "1,0,0,0,0,0,0,0\r\n1,0,0,0,0,0,0,0\r\n2,0,0,0,0,0,0,0\r\n" + zeros + zeros + zeros);
+  dir.Write("K417skem.dat", "2,0,0,0,0,0,0,0\r\n" + zeros + "1,0,0,0,0,0,0,0\r\n" + zeros);
+  Open("K417", 1, 0);
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 2);
+  EXPECT_EQ(m.T.Players[1].PlayerName, "Own");
+}
+
+TEST_F(TournamentFiles, FailedPlayerWriteLeavesTheOldFileAndSkipsTheSetup) {
+  dir.Write("K417delt.dat", PlayerLines(3));
+  m.T.Players.resize(31);
+  m.T.PlayerCount = 30;
+  for (int i = 1; i <= 30; ++i)
+    m.T.Players[static_cast<std::size_t>(i)] = {i, "Some player", 1600, 0, 0, "", 0};
+  bool saved = true;
+  {
+    FileSizeLimit limit(200);
+    saved = SavePlayers(m, p);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(3));
+  EXPECT_FALSE(dir.Exists("K417fast.dat"));
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{SystemErrorText(EFBIG)});
+  EXPECT_TRUE(p.Messages[0].Beep);
+  EXPECT_EQ(p.HourglassDepth, 0);
+}
+
+TEST_F(TournamentFiles, SavePlayersWithoutPlayersWritesNothing) {
+  EXPECT_TRUE(SavePlayers(m, p));
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(TournamentFiles, SavePlayersSetsTheDefaultRatingAndWritesTheSetup) {
+  m.T.Setup.RatingAdjusting = 1;
+  m.T.Players.resize(2);
+  m.T.PlayerCount = 1;
+  m.T.Players[1] = {1, "Anne", 0, 0, 0, "", 0};
+  ASSERT_TRUE(SavePlayers(m, p));
+  EXPECT_EQ(m.T.Players[1].Rating, 1600);
+  EXPECT_EQ(dir.Read("K417delt.dat"), "1,\"Anne\",1600,0,0,\"\",0\r\n");
+  EXPECT_TRUE(dir.Exists("K417fast.dat"));
+}
+
+TEST_F(TournamentFiles, AppendPlayerAddsOneLine) {
+  dir.Write("K417delt.dat", PlayerLines(1));
+  ASSERT_TRUE(AppendPlayer(m, p, {2, "Player 2", 1600, 0, 0, "", 0}));
+  EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(2));
+}
+
+namespace {
+// Four players: 1 active, 2 dropped, 3 active, 4 deleted; standings 3, 1, 2, 4
+// with one empty position.
+void FillStandings(Model& m) {
+  Tournament& t = m.T;
+  t.PlayerCount = 4;
+  t.Players.resize(5);
+  const int status[] = {0, 0, 2, 0, 99};
+  for (int i = 1; i <= 4; ++i) t.Players[static_cast<std::size_t>(i)] = {i, "P", 1600, status[i], 0, "", 0};
+  t.Standings.assign(5, StandingsRow{});
+  t.Standings[1] = {18, 120.5, 3, 0.5, 1, 0.25};
+  t.Standings[2] = {9, 100, 1, 0.75, 0, 2};
+  t.Standings[3] = {9, 80, 2, 0, 0, 0};
+  t.Standings[4] = {0, 0, 0, 0, 0, 0};
+  t.TiebreakWork.Resize(4);
+  for (int v = 1; v <= TiebreakWorkTable::Values; ++v) {
+    t.TiebreakWork.at(v, 1) = v;
+    t.TiebreakWork.at(v, 3) = v + 0.5;
+  }
+}
+}  // namespace
+
+TEST_F(TournamentFiles, FinalStandingsListActivePlayersInStandingsOrder) {
+  FillStandings(m);
+  ASSERT_TRUE(SaveFinalStandings(m, p));  // no round complete: nothing
+  EXPECT_FALSE(dir.Exists("K417slut.dat"));
+  m.T.Round.RoundsCompleted = 1;
+  m.T.Round.CurrentRound = 1;
+  ASSERT_TRUE(SaveFinalStandings(m, p));
+  EXPECT_EQ(dir.Read("K417slut.dat"), "3,18,120.5,0.5,1,0.25\r\n1,9,100,0.75,0,2\r\n");
+  m.T.Setup.TiebreakSystem = WinPercentage;
+  ASSERT_TRUE(SaveFinalStandings(m, p));
+  EXPECT_EQ(dir.Read("K417slut.dat"),
+            "3,18,120.5,9.5,4.5,6.5,7.5,8.5,10.5,14.5\r\n1,9,100,9,4,6,7,8,10,14\r\n");
+}
+
+}  // namespace tavrock
