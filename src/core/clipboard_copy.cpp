@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 
 #include "messages/message_table.h"
 
@@ -54,32 +53,30 @@ std::optional<std::string> GridClipboardText(const GridSelectionModel& grid) {
 }
 
 void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& source) {
-  std::optional<std::string> text;
-  try {
-    Hourglass wait(p);
-    switch (source.SourceKind) {
-      case CopySource::Kind::None:
-        break;
-      case CopySource::Kind::List:
-        p.SetClipboardText(std::string());
-        text = ListClipboardText(source.ListRows);
-        break;
-      case CopySource::Kind::Grid:
-        p.SetClipboardText(std::string());
-        text = GridClipboardText(source.Grid);
-        if (!text) throw std::out_of_range("grid selection outside the grid");
-        break;
-    }
-    if (text) p.SetClipboardText(*text);
-  } catch (const std::exception&) {
-    Say(m, p, MsgCopyFailed, true);
-    return;
-  }
-  if (!text) {
+  if (source.SourceKind == CopySource::Kind::None) {
     Say(m, p, MsgCopyNotSupported, true);
     return;
   }
-  Say(m, p, MsgLinesCopied, false);
+  bool copied = false;
+  {
+    Hourglass wait(p);
+    try {
+      const std::optional<std::string> text =
+          source.SourceKind == CopySource::Kind::List
+              ? std::optional<std::string>(ListClipboardText(source.ListRows))
+              : GridClipboardText(source.Grid);
+      if (text) {
+        p.SetClipboardText(*text);
+        copied = true;
+      }
+    } catch (const std::exception&) {
+      copied = false;
+    }
+    // A failed copy leaves the clipboard empty rather than holding the text
+    // of an earlier copy that the user would take for this one.
+    if (!copied) p.SetClipboardText(std::string());
+  }
+  Say(m, p, copied ? MsgLinesCopied : MsgCopyFailed, !copied);
 }
 
 }  // namespace tavrock
