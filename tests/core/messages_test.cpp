@@ -1,0 +1,44 @@
+#include "core/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "messages/message_table.h"
+#include "scripted_platform.h"
+
+namespace tavrock {
+
+TEST(Messages, ShowInTheCurrentLanguageWithTheGivenTitle) {
+  Model m;
+  m.Language = 2;
+  ScriptedPlatform p;
+  ShowMsg(m, p, 452, MsgIcon::Critical, MsgButtons::Ok, true, 453);
+  ShowMsg(m, p, 1);
+  ASSERT_EQ(p.Messages.size(), 2u);
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(452, 2));
+  EXPECT_EQ(p.Messages[0].Title, GetMessage(453, 2));
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
+  EXPECT_TRUE(p.Messages[0].Beep);
+  EXPECT_EQ(p.Messages[1].Title, "Tavrock 2.33");
+  EXPECT_FALSE(p.Messages[1].Beep);
+  EXPECT_EQ(Msg(m, 1), GetMessage(1, 2));
+}
+
+TEST(Messages, SystemErrorBeepsAndShowsTheText) {
+  Model m;
+  ScriptedPlatform p;
+  ShowSystemError(m, p, "No space left on device");
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, "No space left on device");
+  EXPECT_TRUE(p.Messages[0].Beep);
+  EXPECT_EQ(p.Beeps, 1);
+}
+
+TEST(Messages, QuestionReturnsTheAnswer) {
+  Model m;
+  ScriptedPlatform p;
+  p.Answers.push_back(MsgAnswer::No);
+  EXPECT_EQ(ShowText(m, p, "Open another tournament?", MsgIcon::Question, MsgButtons::YesNoCancel),
+            MsgAnswer::No);
+}
+
+}  // namespace tavrock
