@@ -1,0 +1,243 @@
+// Whole simulated tournaments of 9 to 200 players with seeded random numbers:
+// every round drawn by the engine is checked by an independent checker that
+// knows only the rules (no rematch, every active player once at a table or
+// as the bye, byes by the rules, tables 1..T).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/setup_files.h"
+#include "core/standings.h"
+#include "draw/draw_engine.h"
+#include "draw_fixture.h"
+#include "results/result_recording.h"
+#include "scripted_platform.h"
+
+namespace tavrock {
+namespace {
+
+class SeededPlatform : public ScriptedPlatform {
+ public:
+  explicit SeededPlatform(unsigned seed) : gen_(seed) {}
+  double Random() override {
+    ++RandomCalls;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+  }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+
+ private:
+  std::mt19937_64 gen_;
+};
+
+std::vector<int> SeatedPlayers(const Tournament& t, int round, int& tables, std::string& fault) {
+  std::vector<int> seated;
+  tables = 0;
+  while (tables + 1 <= t.Matches.PerRound() && t.Matches.at(round, tables + 1).TableNo > 0) ++tables;
+  for (int f = 1; f <= t.Matches.PerRound(); ++f) {
+    const MatchSlot& s = t.Matches.at(round, f);
+    if (f <= tables) {
+      if (s.TableNo != f)
+        fault += "table " + std::to_string(f) + " carries number " + std::to_string(s.TableNo) + "; ";
+      seated.push_back(s.PlayerA);
+      seated.push_back(s.PlayerB);
+    } else if (s.TableNo != 0 || s.PlayerA != 0 || s.PlayerB != 0) {
+      fault += "slot " + std::to_string(f) + " above the last table is used; ";
+    }
+  }
+  return seated;
+}
+
+// Checks round H = RoundsCompleted + 1 as the draw left it. Returns the faults
+// found, empty when the round obeys the rules.
+std::string CheckDrawnRound(const Tournament& t) {
+  const int n = t.PlayerCount;
+  const int c = t.Round.RoundsCompleted;
+  const int h = c + 1;
+  std::string fault;
+  auto hadBye = [&](int p) {
+    for (int r = 1; r <= c; ++r)
+      if (t.PlayerRounds.at(r, p).Opponent == ByeMarker) return true;
+    return false;
+  };
+  auto points = [&](int p) {
+    double sum = 0;
+    for (int r = 1; r <= c; ++r) sum += t.PlayerRounds.at(r, p).RoundPoints;
+    return sum;
+  };
+  auto met = [&](int a, int b) {
+    for (int r = 1; r <= c; ++r)
+      if (t.PlayerRounds.at(r, a).Opponent == b || t.PlayerRounds.at(r, b).Opponent == a) return true;
+    return false;
+  };
+
+  int tables = 0;
+  std::vector<int> seated = SeatedPlayers(t, h, tables, fault);
+  std::vector<int> times(static_cast<std::size_t>(n) + 1, 0);
+  for (int p : seated) {
+    if (p < 1 || p > n) {
+      fault += "a table holds player " + std::to_string(p) + "; ";
+      continue;
+    }
+    ++times[static_cast<std::size_t>(p)];
+  }
+  for (int f = 1; f <= tables; ++f) {
+    const MatchSlot& s = t.Matches.at(h, f);
+    if (met(s.PlayerA, s.PlayerB))
+      fault += "rematch " + std::to_string(s.PlayerA) + "-" + std::to_string(s.PlayerB) + "; ";
+  }
+
+  std::vector<int> drawable;  // active and without an upfront bye
+  std::vector<int> drawnByes;
+  for (int p = 1; p <= n; ++p) {
+    const PlayerRecord& rec = t.Players[static_cast<std::size_t>(p)];
+    const bool active = rec.StatusCode == StatusActive;
+    const bool bye = t.PlayerRounds.at(h, p).Opponent == ByeMarker;
+    const int count = times[static_cast<std::size_t>(p)] + (bye ? 1 : 0);
+    if (active && count != 1)
+      fault += "active player " + std::to_string(p) + " appears " + std::to_string(count) + " times; ";
+    if (!active && count != 0) fault += "inactive player " + std::to_string(p) + " takes part; ";
+    if (!active) continue;
+    const bool upfront = rec.UpfrontByes >= h;
+    if (upfront && !bye) fault += "player " + std::to_string(p) + " lacks his upfront bye; ";
+    if (upfront) continue;
+    drawable.push_back(p);
+    if (bye) drawnByes.push_back(p);
+  }
+  const std::size_t expectedByes = drawable.size() % 2;
+  if (drawnByes.size() != expectedByes) fault += "drawn byes: " + std::to_string(drawnByes.size()) + "; ";
+  if (2 * static_cast<std::size_t>(tables) + drawnByes.size() != drawable.size()) fault += "table count; ";
+  if (!drawnByes.empty() && c > 0) {
+    const int b = drawnByes[0];
+    std::vector<int> withoutBye;
+    for (int p : drawable)
+      if (!hadBye(p)) withoutBye.push_back(p);
+    if (hadBye(b)) fault += "second bye for " + std::to_string(b) + " while others had none; ";
+    for (int p : withoutBye)
+      if (points(p) < points(b)) fault += "bye to " + std::to_string(b) + " above the lowest score; ";
+  }
+  return fault;
+}
+
+// A random valid result of the tournament's scoring system.
+void StoreRandomResult(Tournament& t, SeededPlatform& rng, int round, int slot) {
+  if (t.Setup.PointConversion) {
+    int a = 0, b = 0, d = 0;
+    do {
+      a = rng.Below(3);
+      b = rng.Below(3);
+      d = rng.Below(4);
+    } while (!IsValidKeyboardResult(t, a, b, d));
+    ASSERT_TRUE(StoreMatchResult(t, round, slot, a, b, d));
+  } else {
+    const auto& pairs = AllowedPointPairs();
+    const PointPair pp = pairs[static_cast<std::size_t>(rng.Below(static_cast<int>(pairs.size())))];
+    ASSERT_TRUE(StoreMatchResult(t, round, slot, pp.First, pp.Second, 0));
+  }
+}
+
+struct TournamentRun {
+  int Players = 0;
+  int RoundsPlayed = 0;
+  int Stops442 = 0;
+};
+
+TournamentRun RunTournament(unsigned seed) {
+  SeededPlatform rng(seed);
+  Model m;
+  TournamentRun run;
+  // Every other tournament is a small field (9..30), where rematches are hardest to avoid.
+  const int n = seed % 2 ? 9 + rng.Below(22) : 9 + rng.Below(192);
+  const int maxRounds = 8 + rng.Below(13);
+  const int planned = std::min(maxRounds, (n - 4) / 2);  // room for two drop-outs and two upfront byes
+  testing::MakeTournament(m, n, planned, maxRounds);
+  Tournament& t = m.T;
+  run.Players = n;
+  t.Setup.RatingAdjusting = rng.Below(2);
+  if (rng.Below(2)) {
+    t.Setup.PointConversion = 1;
+    t.Setup.MaxDuels = 3;
+    t.Setup.DuelWonPoints = 3;
+    t.Setup.DuelDrawnPoints = 1;
+    t.Setup.MatchWonPoints = 3;
+    t.Setup.MatchDrawnPoints = 1;
+  } else {
+    t.Setup.MaxDuels = 3;
+    t.Setup.DuelWonPoints = 3;
+    t.Setup.DuelDrawnPoints = 1;
+  }
+  DeriveSetupValues(t);
+  for (int p = 1; p <= n; ++p) t.Players[static_cast<std::size_t>(p)].Rating = 1000 + rng.Below(1500);
+  for (int k = 0; k < 2; ++k)
+    t.Players[static_cast<std::size_t>(1 + rng.Below(n))].UpfrontByes = 1 + rng.Below(3);
+  int dropsLeft = 2;
+
+  for (int h = 1; h <= planned; ++h) {
+    if (dropsLeft > 0 && h > 1 && rng.Below(3) == 0) {
+      t.Players[static_cast<std::size_t>(1 + rng.Below(n))].StatusCode = 1;
+      --dropsLeft;
+    }
+    t.ActivePlayers = 0;
+    for (int p = 1; p <= n; ++p)
+      if (t.Players[static_cast<std::size_t>(p)].StatusCode == StatusActive) ++t.ActivePlayers;
+    CalcStandings(m);
+
+    DrawOptions options;
+    options.RandomTables = rng.Below(2) == 1;
+    DrawPlan plan;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      plan = PlanDraw(t, rng, options);
+      if (plan.Outcome != DrawOutcome::Stop442) break;
+      ++run.Stops442;
+    }
+    if (plan.Outcome == DrawOutcome::Stop442) break;  // the field is exhausted
+    EXPECT_EQ(plan.Outcome, DrawOutcome::Success) << "seed " << seed << " round " << h;
+    if (plan.Outcome != DrawOutcome::Success) break;
+    ApplyDrawPlan(t, plan);
+    const std::string fault = CheckDrawnRound(t);
+    EXPECT_EQ(fault, "") << "seed " << seed << ", " << n << " players, round " << h;
+    if (!fault.empty()) break;
+
+    for (int f = 1; f < static_cast<int>(plan.Tables.size()); ++f) StoreRandomResult(t, rng, h, f);
+    t.Round.CurrentRound = h;
+    t.Round.RoundsCompleted = h;
+    run.RoundsPlayed = h;
+  }
+  return run;
+}
+
+class DrawPropertyTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(DrawPropertyTest, EveryDrawnRoundObeysTheRules) {
+  const TournamentRun run = RunTournament(GetParam());
+  EXPECT_GE(run.RoundsPlayed, 1) << run.Players << " players";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawPropertyTest, ::testing::Range(1u, 61u));
+
+// The checker itself must catch what it is there for.
+TEST(DrawCheckerTest, FindsARematchAMissingPlayerAndASecondBye) {
+  Model m;
+  testing::MakeTournament(m, 5, 2);
+  Tournament& t = m.T;
+  testing::RecordRound(t, 1, {{1, 2}, {3, 4}});
+  t.PlayerRounds.at(1, 5) = {ByeMarker, 3};
+  t.Round.RoundsCompleted = 1;
+  t.Matches.at(2, 1) = {1, 1, 2, 0, 0, 0};   // rematch
+  t.Matches.at(2, 2) = {2, 3, 4, 0, 0, 0};   // rematch
+  t.PlayerRounds.at(2, 5) = {ByeMarker, 3};  // second bye while 1..4 had none
+  const std::string fault = CheckDrawnRound(t);
+  EXPECT_NE(fault.find("rematch 1-2"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("second bye for 5"), std::string::npos) << fault;
+
+  t.Matches.at(2, 2) = {};
+  EXPECT_NE(CheckDrawnRound(t).find("active player 3 appears 0 times"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrock
