@@ -60,6 +60,14 @@ class MainWindowShell : public tavrock::ShellSteps {
   h1& w_;
 };
 
+// Set on a child form when it is asked to close.
+const char* const ClosingProperty = "tavrockClosing";
+
+// A form that has been closed waits for its deletion: it is not open.
+bool IsClosed(const QWidget* form) {
+  return form == nullptr || (form->isHidden() && form->property(ClosingProperty).toBool());
+}
+
 }  // namespace
 
 h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
@@ -334,12 +342,14 @@ void h1::SetCaption(int blanksBeforeDate, int blanksAfterDate) {
   setWindowTitle(ToQString(caption));
 }
 
-QMdiSubWindow* h1::AddChild(QWidget* form) {
+QMdiSubWindow* h1::AddChild(QWidget* form, bool show) {
   QMdiSubWindow* window = mdi_->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   form->setAttribute(Qt::WA_DeleteOnClose);
+  form->installEventFilter(this);
   // A form that closes itself takes its frame with it.
   connect(form, &QObject::destroyed, window, [window] { window->close(); });
+  if (!show) return window;
   form->show();
   window->show();
   mdi_->setActiveSubWindow(window);
@@ -350,7 +360,8 @@ QWidget* h1::FindChildForm(const QString& objectName) const {
   const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
   for (QMdiSubWindow* window : windows) {
     QWidget* form = window->widget();
-    if (form != nullptr && form->objectName() == objectName) return form;
+    if (form == nullptr || form->objectName() != objectName || IsClosed(form)) continue;
+    return form;
   }
   return nullptr;
 }
@@ -381,6 +392,8 @@ void h1::UnloadChildForms() {
     window->close();
   }
   lastActive_ = nullptr;
+  selection_ = nullptr;
+  status_ = nullptr;
 }
 
 void h1::OnSubWindowActivated(QMdiSubWindow* window) {
@@ -392,9 +405,9 @@ void h1::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 void h1::ShowSelectionWindow() {
-  if (!selection_) {
+  if (IsClosed(selection_)) {
     selection_ = new hovedmenu(*this);
-    AddChild(selection_);
+    AddChild(selection_, false);
     selection_->Load();
   }
   auto* window = qobject_cast<QMdiSubWindow*>(selection_->parentWidget());
@@ -415,7 +428,7 @@ void h1::ShowSelectionWindow() {
 }
 
 void h1::HideSelectionWindow() {
-  if (!selection_) return;
+  if (IsClosed(selection_)) return;
   if (auto* window = qobject_cast<QMdiSubWindow*>(selection_->parentWidget())) window->hide();
   if (lastActive_ == selection_->parentWidget()) lastActive_ = nullptr;
 }
@@ -424,7 +437,7 @@ hovedmenu* h1::SelectionWindow() const { return selection_; }
 Status* h1::StatusWindow() const { return status_; }
 
 void h1::CloseSelectionWindow() {
-  if (!selection_) return;
+  if (IsClosed(selection_)) return;
   QWidget* window = selection_->parentWidget();
   selection_->close();
   if (window != nullptr) window->close();
@@ -436,11 +449,12 @@ void h1::OpenSelectedTournament(const std::vector<std::string>& rows, int select
 }
 
 void h1::ShowTournamentStatus() {
-  if (!status_) {
+  if (IsClosed(status_)) {
     status_ = new Status(*this);
-    AddChild(status_);
+    AddChild(status_, false);
     status_->Load();
-  } else if (auto* window = qobject_cast<QMdiSubWindow*>(status_->parentWidget())) {
+  }
+  if (auto* window = qobject_cast<QMdiSubWindow*>(status_->parentWidget())) {
     window->show();
     status_->show();
   }
@@ -523,10 +537,11 @@ void h1::closeEvent(QCloseEvent* e) {
 }
 
 bool h1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Close && watched != mdi_->viewport()) watched->setProperty(ClosingProperty, true);
   if (watched == mdi_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
     // Brings the selection window back after an opening that failed.
     bool selectionVisible =
-        selection_ && selection_->parentWidget() && selection_->parentWidget()->isVisible();
+        !IsClosed(selection_) && selection_->parentWidget() && selection_->parentWidget()->isVisible();
     if (model_.T.TournamentOpen == 0 && !selectionVisible) ShowSelectionWindow();
     return true;
   }

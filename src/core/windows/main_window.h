@@ -85,9 +85,10 @@ class h1 : public QMainWindow {
   tavrock::ShellSteps& shell() { return *shell_; }
   Status* StatusWindow() const;
 
-  // Adds a form as an MDI child and shows it. The form's objectName is its
-  // window name; its windowTitle is the caption.
-  QMdiSubWindow* AddChild(QWidget* form);
+  // Adds a form as an MDI child and, unless `show` is false, shows and
+  // activates it. The form's objectName is its window name; its windowTitle
+  // is the caption. Closing the form closes its frame.
+  QMdiSubWindow* AddChild(QWidget* form, bool show = true);
   // The open child form of that objectName, or nullptr.
   QWidget* FindChildForm(const QString& objectName) const;
   // Brings the child of that objectName to the front when it is open; else
