@@ -72,6 +72,17 @@ TEST(GridView, ResizingKeepsTextsInside) {
   EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Player 1"));
 }
 
+TEST(GridView, ASecondHeadRowTakesTheFirstRowIntoTheHeads) {
+  GridView g;
+  Fill(g);
+  g.SetFixedRows(2);
+  EXPECT_EQ(g.rowCount(), 6);
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), QStringLiteral("Name\nPlayer 1"));
+  EXPECT_EQ(g.verticalHeaderItem(0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Player 2"));
+  EXPECT_EQ(g.findChild<QLabel*>(QStringLiteral("GridCorner"))->text(), QStringLiteral("Rk\n1"));
+}
+
 TEST(GridView, WidthsInTwips) {
   GridView g;
   Fill(g);

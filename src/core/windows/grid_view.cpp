@@ -191,7 +191,7 @@ void GridView::Rebuild() {
   horizontalHeader()->setVisible(fixedRows_ > 0);
   verticalHeader()->setVisible(fixedCols_ > 0);
   for (int r = fixedRows_; r < rows_; ++r) {
-    for (int c = fixedCols_; c < cols_; ++c) ShowCell(r, c);
+    for (int c = 0; c < cols_; ++c) ShowCell(r, c);
   }
   ShowHeads();
   ApplyWidths();
