@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/rounding.h"
 
 namespace tavrock {
@@ -501,6 +502,50 @@ void KeepPlannedRounds(SetupSavePlan& plan, const RoundState& round) {
   plan.EndsTournamentNow = false;
   plan.NewSetup.RoundsPlanned = plan.OldRoundsPlanned;
   plan.SwissCompleteAfter = round.RoundsCompleted == plan.NewSetup.RoundsPlanned;
+}
+
+std::vector<std::string> SetupRowLabels(const Model& m, bool pointConversion, bool ukScoring) {
+  const Tournament& t = m.T;
+  std::vector<std::string> rows;
+  rows.push_back(Msg(m, 273));
+  rows.push_back(t.Round.DoubleRole == 2 ? Msg(m, 273) + " 1" : Msg(m, 176));
+  rows.push_back(Msg(m, 174));
+  rows.push_back(Msg(m, 274) + std::to_string(t.Setup.MaxRounds) + ")");
+  rows.push_back(Msg(m, 275));
+  rows.push_back(Msg(m, 276));
+  rows.push_back(Msg(m, 277));
+  if (ukScoring) {
+    rows.push_back(Msg(m, 286));
+    rows.push_back(Msg(m, 287));
+    rows.push_back(Msg(m, 288));
+    rows.push_back("   7-3 " + Msg(m, 284));
+    rows.push_back("   5-5 " + Msg(m, 285));
+    rows.emplace_back();
+  } else {
+    rows.push_back(Msg(m, 278));
+    rows.push_back(Msg(m, 279));
+    rows.push_back(Msg(m, 280));
+    if (pointConversion) {
+      rows.push_back(Msg(m, 281));
+      rows.push_back(Msg(m, 282));
+      rows.push_back(Msg(m, 283));
+    } else {
+      rows.insert(rows.end(), 3, std::string());
+    }
+  }
+  for (int n : {289, 290, 291, 292, 293}) rows.push_back(Msg(m, n));
+  return rows;
+}
+
+std::string SetupHint(const Model& m, bool pointConversion, bool ukScoring) {
+  if (pointConversion || ukScoring) return {};
+  return Msg(m, m.T.ResultValidation == 1 ? 294 : 295);
+}
+
+std::string LateChangeIntro(const Model& m) {
+  std::string text = Msg(m, 6) + "1" + LineBreak;
+  if (m.Language == 2) text += std::string("sind schon eingegeben!") + LineBreak;
+  return text;
 }
 
 void RewriteByePoints(Tournament& t, int byePoints) {

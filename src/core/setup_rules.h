@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/model.h"
 
@@ -200,6 +201,17 @@ SetupSaveCheck CheckSetupSave(const SetupBoxes& boxes, const SetupRecord& setup,
 
 // The planned rounds if the user refuses to end the tournament now.
 void KeepPlannedRounds(SetupSavePlan& plan, const RoundState& round);
+
+// The row labels that the setup window prints beside its 18 rows of boxes
+// (code, players, name, rounds, duels, the two scoring boxes, three duel,
+// three match rows, bye, rating adjusting, sanctioned, event id, number
+// system), in the current language.
+std::vector<std::string> SetupRowLabels(const Model& m, bool pointConversion, bool ukScoring);
+// The hint along the bottom of the setup window (from ResultValidation).
+std::string SetupHint(const Model& m, bool pointConversion, bool ukScoring);
+// "Match results have been entered for round 1" and a line break (in German
+// with its fixed second line): the start of both late-change questions.
+std::string LateChangeIntro(const Model& m);
 
 // Gives every bye of rounds 1..RoundsCompleted the bye points.
 void RewriteByePoints(Tournament& t, int byePoints);

@@ -1,0 +1,152 @@
+#include "core/windows/frm_create.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/messages.h"
+#include "messages/windows/catalogue_captions.h"
+#include "platform/qt/text_convert.h"
+
+using namespace tavrock;
+
+namespace {
+
+constexpr int Twips = 15;
+constexpr int MsgNotWithCut = 160;
+
+}  // namespace
+
+frmCreate::frmCreate(h1& mainWindow) : main_(mainWindow) {
+  setObjectName(QStringLiteral("frmCreate"));
+  setWindowTitle(QStringLiteral("Tournament Creation"));
+  setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+  resize(7860 / Twips, 5820 / Twips);
+
+  auto* grid = new QGridLayout(this);
+  frame1_ = new QGroupBox(QStringLiteral("Check options"), this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  auto* frameLayout = new QVBoxLayout(frame1_);
+  const char* captions[] = {nullptr,
+                            "&Sanctioned Tournament",
+                            "&Rating Adjusting Tournament",
+                            "&Double Tournament",
+                            "&Point Conversion",
+                            "&UK Scoring System"};
+  for (int i = 1; i <= 5; ++i) {
+    check_[i] =
+        new QCheckBox(QString::fromLatin1(captions[i]), i <= 3 ? static_cast<QWidget*>(frame1_) : this);
+    check_[i]->setObjectName(QStringLiteral("Check%1").arg(i));
+    if (i <= 3) frameLayout->addWidget(check_[i]);
+  }
+  grid->addWidget(frame1_, 0, 0, 1, 2);
+  grid->addWidget(check_[4], 1, 0, 1, 2);
+  grid->addWidget(check_[5], 2, 0, 1, 2);
+
+  picture1_ = new QPlainTextEdit(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setReadOnly(true);
+  QFont courier(QStringLiteral("Courier"));
+  courier.setPointSizeF(9.75);
+  courier.setStyleHint(QFont::TypeWriter);
+  picture1_->setFont(courier);
+  grid->addWidget(picture1_, 3, 0, 1, 2);
+
+  const char* buttons[] = {nullptr, "&OK", "&Cancel", "&Accept", "&Cancel"};
+  for (int i = 1; i <= 4; ++i) {
+    command_[i] = new QPushButton(QString::fromLatin1(buttons[i]), this);
+    command_[i]->setObjectName(QStringLiteral("Command%1").arg(i));
+    grid->addWidget(command_[i], 4 + (i - 1) / 2, (i - 1) % 2);
+  }
+  command_[1]->setDefault(true);
+  command_[2]->setShortcut(QKeySequence(Qt::Key_Escape));
+
+  label1_ =
+      new QLabel(QStringLiteral(" If you plan to use half points you must check Point Conversion "), this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  grid->addWidget(label1_, 6, 0, 1, 2);
+
+  connect(check_[3], &QCheckBox::clicked, this, &frmCreate::Check3Click);
+  connect(command_[1], &QPushButton::clicked, this, &frmCreate::Command1Click);
+  connect(command_[2], &QPushButton::clicked, this, &frmCreate::Command2Click);
+  connect(command_[3], &QPushButton::clicked, this, &frmCreate::Command3Click);
+  connect(command_[4], &QPushButton::clicked, this, &frmCreate::Command4Click);
+
+  frame1_->hide();
+  for (int i = 1; i <= 3; ++i) check_[i]->hide();
+  for (int i = 1; i <= 4; ++i) command_[i]->hide();
+  picture1_->hide();
+
+  ApplyCatalogueCaptions(this, main_.model().Language);
+}
+
+frmCreate* frmCreate::StartTournamentCreation(h1& mainWindow) {
+  auto* form = new frmCreate(mainWindow);
+  if (!tavrock::StartTournamentCreation(mainWindow.model(), mainWindow.platform(), form->state_)) {
+    delete form;
+    mainWindow.ShowSelectionWindow();
+    return nullptr;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    form->check_[i]->setChecked(false);
+    form->check_[i]->show();
+  }
+  form->frame1_->show();
+  form->command_[1]->show();
+  form->command_[2]->show();
+  mainWindow.AddChild(form);
+  return form;
+}
+
+void frmCreate::Check3Click() {
+  // A double tournament is never cut.
+  if (check_[3]->isChecked()) ShowMsg(main_.model(), main_.platform(), MsgNotWithCut);
+}
+
+void frmCreate::Command1Click() {
+  CreationChecks checks;
+  checks.Sanctioned = check_[1]->isChecked();
+  checks.RatingAdjusting = check_[2]->isChecked();
+  checks.Double = check_[3]->isChecked();
+  checks.PointConversion = check_[4]->isChecked();
+  checks.UkScoring = check_[5]->isChecked();
+  if (!TakeCreationOptions(main_.model(), main_.platform(), state_, checks)) {
+    Abandon();
+    return;
+  }
+  if (checks.UkScoring) check_[4]->setChecked(true);
+  command_[1]->hide();
+  command_[2]->hide();
+  summary_ = CreationSummaryLines(main_.model(), state_);
+  QStringList lines;
+  for (const std::string& line : summary_) lines << ToQString(line);
+  picture1_->setPlainText(lines.join(QLatin1Char('\n')));
+  picture1_->show();
+  command_[3]->show();
+  command_[4]->show();
+  for (int i = 1; i <= 5; ++i) check_[i]->setEnabled(false);
+}
+
+void frmCreate::Command2Click() { Abandon(); }
+void frmCreate::Command4Click() { Abandon(); }
+
+void frmCreate::Command3Click() {
+  AcceptTournamentCreation(main_.model(), main_.platform(), state_);
+  picture1_->hide();
+  Finish();
+}
+
+void frmCreate::Abandon() {
+  AbandonTournamentCreation(main_.model(), state_);
+  Finish();
+}
+
+void frmCreate::Finish() {
+  // Showing the selection window refills its file and tournament lists.
+  main_.ShowSelectionWindow();
+  close();
+}

@@ -1,0 +1,511 @@
+#include "core/windows/frm_setup.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <sstream>
+#include <variant>
+
+#include "core/messages.h"
+#include "core/round_bookkeeping.h"
+#include "core/setup_files.h"
+#include "core/standings.h"
+#include "core/tournament_files.h"
+#include "messages/windows/catalogue_captions.h"
+#include "platform/platform.h"
+#include "platform/qt/text_convert.h"
+
+using namespace tavrock;
+
+namespace tavrock {
+
+void RefuseForbiddenCharacters(QLineEdit* box, Platform& platform) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box, &platform](const QString& text) {
+    if (!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
+        !text.contains(QLatin1Char('\n')))
+      return;
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const int cursor = box->cursorPosition() - static_cast<int>(text.size() - cleaned.size());
+    box->setText(cleaned);
+    box->setCursorPosition(std::max(0, cursor));
+    platform.Beep();
+    box->setFocus();
+  });
+}
+
+std::string PointValueText(double value) {
+  if (value == std::floor(value)) return std::to_string(static_cast<long long>(value));
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+}  // namespace tavrock
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+  QLabel::mousePressEvent(e);
+  emit clicked();
+}
+
+namespace {
+
+constexpr int Twips = 15;  // twips per logical pixel
+constexpr int RowHeight = 20;
+
+// Catalogue entries of the window.
+constexpr int MsgYes = 178;
+constexpr int MsgNo = 179;
+constexpr int MsgCode2 = 310;
+constexpr int MsgCompleted = 261;
+constexpr int MsgEndsConfirm = 265;
+constexpr int MsgEndsNoLongerValid = 266;
+constexpr int MsgEndsTitle = 267;
+constexpr int MsgProgramDeleted = 268;
+constexpr int MsgHasBeenDeleted = 10;
+constexpr int MsgConfirmBye = 271;
+constexpr int MsgSetupSaved = 272;
+constexpr int MsgCannotChangeScoring = 296;
+constexpr int MsgInDouble = 297;
+constexpr int MsgInTheMiddle = 298;
+constexpr int MsgOnlyByDeleting = 299;
+constexpr int MsgDoYouAccept = 300;
+constexpr int MsgLateScoringTitle = 301;
+constexpr int MsgRoundOneDeleted = 302;
+constexpr int MsgCannotChangeNow = 304;
+constexpr int MsgCheckMemberIds = 305;
+constexpr int MsgAcceptDeletion = 306;
+constexpr int MsgLatePointsTitle = 307;
+constexpr int MsgResultsDeleted = 308;
+constexpr int MsgNoPointChange = 309;
+
+// The 18 rows, top to bottom: the box of each row.
+const char* const RowBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
+                                "Text17", "Text7",  "Text8",  "Text9",  "Text10", "Text15",
+                                "Text16", "Text11", "Text12", "Text13", "Text14", "Text19"};
+const char* const PointBoxes[] = {"Text7", "Text8", "Text9", "Text10", "Text15", "Text16"};
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+
+int MaxLengthOf(const char* box) {
+  const std::string b = box;
+  if (b == "Text1" || b == "Text2") return 4;
+  if (b == "Text3") return 30;
+  if (b == "Text4" || b == "Text7" || b == "Text10" || b == "Text11") return 2;
+  if (b == "Text5" || b == "Text9" || b == "Text16") return 1;
+  if (b == "Text8" || b == "Text15") return 3;
+  if (b == "Text14") return 20;
+  if (b == "Text19") return 11;
+  return 32767;
+}
+
+// The result-entry window is refreshed after the late deletion of round 1's
+// results only while it is open. It does not exist yet: once it does, refill
+// its lists here and show its drawn-duels box ("0") and label with point
+// conversion, hide both without.
+void RefreshOpenResultEntry(h1& mainWindow, bool /*pointConversionOn*/) {
+  if (mainWindow.FindChildForm(QStringLiteral("frmResult")) == nullptr) return;
+}
+
+}  // namespace
+
+frmSetup::frmSetup(h1& mainWindow) : main_(mainWindow) {
+  setObjectName(QStringLiteral("frmSetup"));
+  setWindowTitle(QStringLiteral("Tournament Setup"));
+  resize(5895 / Twips, 4665 / Twips);
+
+  auto* grid = new QGridLayout(this);
+  grid->setVerticalSpacing(0);
+  pic1_ = new QWidget(this);
+  pic1_->setObjectName(QStringLiteral("Pic1"));
+  auto* picRows = new QVBoxLayout(pic1_);
+  picRows->setContentsMargins(0, 0, 0, 0);
+  picRows->setSpacing(0);
+  QFont fixed(QStringLiteral("Courier"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  int row = 0;
+  for (const char* boxName : RowBoxes) {
+    auto* label = new QLabel(pic1_);
+    label->setFont(fixed);
+    label->setFixedHeight(RowHeight);
+    picRows->addWidget(label);
+    rowLabelControls_.push_back(label);
+
+    auto* box = new QLineEdit(this);
+    box->setObjectName(Name(boxName));
+    box->setMaxLength(MaxLengthOf(boxName));
+    box->setFixedHeight(RowHeight);
+    RefuseForbiddenCharacters(box, main_.platform());
+    grid->addWidget(box, row, 1);
+    ++row;
+  }
+  grid->addWidget(pic1_, 0, 0, row, 1);
+
+  auto* text18 = new QLineEdit(this);
+  text18->setObjectName(QStringLiteral("Text18"));
+  text18->setReadOnly(true);
+  text18->setFixedHeight(RowHeight);
+  grid->addWidget(text18, 0, 2);
+
+  const struct {
+    const char* Label;
+    int Row;
+    void (frmSetup::*Click)();
+  } toggles[] = {{"Label2", 5, &frmSetup::Label2Click},
+                 {"Label3", 6, &frmSetup::Label3Click},
+                 {"Label4", 14, &frmSetup::Label4Click},
+                 {"Label5", 15, &frmSetup::Label5Click}};
+  for (const auto& t : toggles) {
+    auto* label = new ClickLabel(QStringLiteral(" Toggle "), this);
+    label->setObjectName(Name(t.Label));
+    label->setFixedHeight(RowHeight);
+    grid->addWidget(label, t.Row, 2);
+    connect(label, &ClickLabel::clicked, this, t.Click);
+  }
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setWordWrap(true);
+  grid->addWidget(label1_, row, 0, 1, 3);
+
+  auto* command2 = new QPushButton(QStringLiteral(" &Save and         exit"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  auto* command1 = new QPushButton(QStringLiteral("E&xit without     saving"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  grid->addWidget(command2, row + 1, 1);
+  grid->addWidget(command1, row + 1, 2);
+  connect(command2, &QPushButton::clicked, this, &frmSetup::Command2Click);
+  connect(command1, &QPushButton::clicked, this, &frmSetup::Command1Click);
+
+  for (const char* name : PointBoxes) Box(name)->installEventFilter(this);
+  connect(Box("Text4"), &QLineEdit::editingFinished, this, &frmSetup::Text4Left);
+
+  ApplyCatalogueCaptions(this, main_.model().Language);
+}
+
+QLineEdit* frmSetup::Box(const char* name) const { return findChild<QLineEdit*>(Name(name)); }
+
+QString frmSetup::HintText() const { return label1_->text(); }
+
+bool frmSetup::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) PointBoxClick(box);
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmSetup::SetYesNo(QLineEdit* box, bool yes) {
+  box->setText(ToQString(Msg(main_.model(), yes ? MsgYes : MsgNo)));
+}
+
+bool frmSetup::IsYes(const QLineEdit* box) const {
+  return FromQString(box->text()) == Msg(main_.model(), MsgYes);
+}
+
+void frmSetup::FocusBox(const QString& name) {
+  lastFocus_ = name;
+  if (auto* box = findChild<QLineEdit*>(name)) box->setFocus();
+}
+
+void frmSetup::Load() {
+  Model& m = main_.model();
+  Tournament& t = m.T;
+  const bool second = t.Round.DoubleRole == 2;
+  const bool firstOfDouble = t.Round.PartnerCode != t.TournamentCode && !second;
+  if (!second && (t.Round.MaxPlayers < 1 || t.Round.MaxPlayers > PlayerCapacity))
+    t.Round.MaxPlayers = PlayerCapacity;
+
+  QLineEdit* text1 = Box("Text1");
+  text1->setText(ToQString(t.TournamentCode).toUpper());
+  text1->setEnabled(false);
+  QLineEdit* text18 = Box("Text18");
+  text18->setVisible(firstOfDouble);
+  if (firstOfDouble) text18->setText(ToQString(Msg(m, MsgCode2) + t.Round.PartnerCode).toUpper());
+
+  QLineEdit* text2 = Box("Text2");
+  if (second) {
+    text2->setText(ToQString(t.Round.PartnerCode).toUpper());
+    text2->setEnabled(false);
+    text2->setReadOnly(true);
+    text2->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+  } else {
+    text2->setText(QString::number(t.Round.MaxPlayers));
+  }
+  Box("Text3")->setText(ToQString(t.Setup.TournamentName));
+  Box("Text4")->setText(QString::number(t.Setup.RoundsPlanned));
+  Box("Text5")->setText(QString::number(t.Setup.MaxDuels));
+  for (const char* locked : {"Text6", "Text17", "Text12", "Text13"}) Box(locked)->setReadOnly(true);
+  Box("Text11")->setText(QString::number(t.Setup.ByePoints));
+  SetYesNo(Box("Text12"), t.Setup.RatingAdjusting == 1);
+  SetYesNo(Box("Text13"), t.Setup.Sanctioned == 1);
+  if (t.Setup.Sanctioned == 1) {
+    Box("Text14")->setText(ToQString(t.Setup.EventId));
+    Box("Text19")->setText(ToQString(t.Setup.NumberSystemName));
+  } else {
+    Box("Text14")->setText(QStringLiteral("N/A"));
+    Box("Text19")->setText(QStringLiteral("N/A"));
+  }
+  if (t.Round.RoundsCompleted >= 1)
+    for (const char* name : PointBoxes) Box(name)->setReadOnly(true);
+
+  ShowScoring(ScoringStateOf(t.Setup));
+}
+
+void frmSetup::ShowScoring(const ScoringState& state) {
+  scoring_ = state;
+  SetYesNo(Box("Text6"), state.PointConversionOn);
+  SetYesNo(Box("Text17"), state.UkScoringOn);
+  Box("Text7")->setText(ToQString(PointValueText(state.DuelWon)));
+  Box("Text8")->setText(ToQString(PointValueText(state.DuelDrawn)));
+  Box("Text9")->setText(ToQString(PointValueText(state.DuelUnfinished)));
+  Box("Text10")->setText(ToQString(PointValueText(state.MatchWon)));
+  Box("Text15")->setText(ToQString(PointValueText(state.MatchDrawn)));
+  Box("Text16")->setText(ToQString(PointValueText(state.MatchUnfinished)));
+  for (const char* name : {"Text7", "Text8", "Text9"}) Box(name)->setVisible(state.DuelBoxesVisible);
+  for (const char* name : {"Text10", "Text15", "Text16"}) Box(name)->setVisible(state.MatchBoxesVisible);
+  PrintRowLabels();
+}
+
+void frmSetup::PrintRowLabels() {
+  const Model& m = main_.model();
+  rowLabels_ = SetupRowLabels(m, scoring_.PointConversionOn, scoring_.UkScoringOn);
+  for (std::size_t i = 0; i < rowLabelControls_.size() && i < rowLabels_.size(); ++i)
+    rowLabelControls_[i]->setText(ToQString(rowLabels_[i]));
+  label1_->setText(ToQString(SetupHint(m, scoring_.PointConversionOn, scoring_.UkScoringOn)));
+}
+
+// ---------------------------------------------------------------- the switches
+
+void frmSetup::SwitchScoring(ScoringSwitch which) {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  const SwitchRefusal refusal = CheckScoringSwitch(which, m.T);
+  if (refusal != SwitchRefusal::None) {
+    std::string text;
+    if (refusal == SwitchRefusal::DoubleTournament)
+      text = Msg(m, MsgCannotChangeScoring) + LineBreak + Msg(m, MsgInDouble);
+    else if (refusal == SwitchRefusal::MiddleOfTournament)
+      text = Msg(m, MsgCannotChangeScoring) + LineBreak + Msg(m, MsgInTheMiddle);
+    else
+      text = Msg(m, MsgCannotChangeNow);
+    ShowText(m, p, text, MsgIcon::Exclamation, MsgButtons::Ok, true);
+    return;
+  }
+  const ScoringState switched =
+      which == ScoringSwitch::PointConversion ? SwitchPointConversion(scoring_) : SwitchUkScoring(scoring_);
+  if (SwitchNeedsLateDeletion(m.T)) {
+    p.Beep();
+    if (which == ScoringSwitch::PointConversion) p.Beep();
+    const std::string text =
+        LateChangeIntro(m) + Msg(m, MsgOnlyByDeleting) + LineBreak + LineBreak + Msg(m, MsgDoYouAccept);
+    if (p.MessageBox(text, Msg(m, MsgLateScoringTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
+        MsgAnswer::Ok)
+      return;
+    LateDeleteRoundOneResults(switched);
+  }
+  // The switched flags and the point values they show go into the setup in
+  // memory together; Save or Exit without saving decides what is kept.
+  ApplyScoringState(switched, m.T.Setup);
+  DeriveSetupValues(m.T);
+  ShowScoring(switched);
+}
+
+void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  {
+    Hourglass hourglass(p);
+    ClearRoundOneResults(m.T);
+    ApplyScoringState(switched, m.T.Setup);
+    DeriveSetupValues(m.T);
+    RefreshOpenResultEntry(main_, switched.PointConversionOn);
+    activateWindow();
+    SaveRoundState(m, p);
+    SaveSetup(m, p);
+    SaveMatchTable(m, p);
+    SavePlayerRoundTable(m, p);
+  }
+  ShowMsg(m, p, MsgRoundOneDeleted);
+}
+
+void frmSetup::Label2Click() { SwitchScoring(ScoringSwitch::PointConversion); }
+void frmSetup::Label3Click() { SwitchScoring(ScoringSwitch::UkScoring); }
+
+void frmSetup::Label4Click() { SetYesNo(Box("Text12"), !IsYes(Box("Text12"))); }
+
+void frmSetup::Label5Click() {
+  Model& m = main_.model();
+  QLineEdit* text13 = Box("Text13");
+  QLineEdit* text14 = Box("Text14");
+  QLineEdit* text19 = Box("Text19");
+  const bool wasYes = IsYes(text13);
+  if (!wasYes && m.T.PlayerCount > 0)
+    ShowMsg(m, main_.platform(), MsgCheckMemberIds, MsgIcon::None, MsgButtons::Ok, true);
+  if (wasYes) {
+    SetYesNo(text13, false);
+    text14->setText(QStringLiteral("N/A"));
+    text19->setText(QStringLiteral("N/A"));
+  } else {
+    SetYesNo(text13, true);
+    if (text14->text() == QStringLiteral("N/A")) text14->clear();
+    if (text19->text() == QStringLiteral("N/A")) text19->setText(ToQString(m.T.Setup.NumberSystemName));
+    FocusBox(QStringLiteral("Text14"));
+  }
+}
+
+void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  const RoundState& r = m.T.Round;
+  const bool converted = m.T.Setup.PointConversion == 1;
+  if (r.CurrentRound == 1 && r.LastResultsRound == 0) return;
+  if (r.CurrentRound == 1 && r.RoundsCompleted == 0 && r.LastResultsRound == 1 && converted) {
+    const std::string text = LateChangeIntro(m) + Msg(m, MsgAcceptDeletion);
+    if (p.MessageBox(text, Msg(m, MsgLatePointsTitle), MsgIcon::Exclamation, MsgButtons::OkCancel, false) ==
+        MsgAnswer::Ok) {
+      {
+        Hourglass hourglass(p);
+        DeleteCurrentRoundResults(m, p);
+      }
+      main_.ShowTournamentStatus();
+      ShowMsg(m, p, MsgResultsDeleted);
+    } else {
+      // The results stay, so the points they were scored with stay too.
+      FocusBox(QStringLiteral("Text5"));
+    }
+    return;
+  }
+  if (r.CurrentRound > 0 && converted) {
+    ShowMsg(m, p, MsgNoPointChange, MsgIcon::None, MsgButtons::Ok, true);
+    FocusBox(QStringLiteral("Text5"));
+  }
+}
+
+void frmSetup::Text4Left() {
+  const Tournament& t = main_.model().T;
+  QLineEdit* text4 = Box("Text4");
+  const auto corrected =
+      CorrectPlannedRounds(FromQString(text4->text()), t.Setup.MaxRounds, t.Round.RoundsCompleted);
+  if (!corrected) {
+    FocusBox(QStringLiteral("Text4"));
+    return;
+  }
+  const QString text = QString::number(*corrected);
+  if (text4->text() != text) text4->setText(text);
+}
+
+// ---------------------------------------------------------------- exit and save
+
+void frmSetup::Command1Click() {
+  // Reading the setup file again undoes every change made in memory since
+  // the last save, the scoring switches included.
+  if (LoadSetup(main_.model(), main_.platform()) == SetupLoadResult::MustStop) {
+    main_.EndProgram();
+    return;
+  }
+  close();
+}
+
+SetupBoxes frmSetup::ReadBoxes() const {
+  SetupBoxes b;
+  b.Text2 = FromQString(Box("Text2")->text());
+  b.Text3 = FromQString(Box("Text3")->text());
+  b.Text4 = FromQString(Box("Text4")->text());
+  b.Text5 = FromQString(Box("Text5")->text());
+  b.Text6Yes = IsYes(Box("Text6"));
+  b.Text7 = FromQString(Box("Text7")->text());
+  b.Text8 = FromQString(Box("Text8")->text());
+  b.Text9 = FromQString(Box("Text9")->text());
+  b.Text10 = FromQString(Box("Text10")->text());
+  b.Text15 = FromQString(Box("Text15")->text());
+  b.Text16 = FromQString(Box("Text16")->text());
+  b.Text11 = FromQString(Box("Text11")->text());
+  b.Text12Yes = IsYes(Box("Text12"));
+  b.Text13Yes = IsYes(Box("Text13"));
+  b.Text14 = FromQString(Box("Text14")->text());
+  b.Text19 = FromQString(Box("Text19")->text());
+  return b;
+}
+
+void frmSetup::CloseChild(const char* objectName) {
+  if (QWidget* form = main_.FindChildForm(Name(objectName))) form->close();
+}
+
+void frmSetup::Command2Click() {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  Tournament& t = m.T;
+
+  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
+    const std::string text =
+        Msg(m, MsgCompleted) + LineBreak + Msg(m, 262) + LineBreak + Msg(m, 263) + LineBreak + Msg(m, 264);
+    if (ShowText(m, p, text, MsgIcon::Information, MsgButtons::OkCancel) != MsgAnswer::Ok) return;
+  }
+
+  // Every box is checked before anything is changed.
+  SetupSaveCheck check =
+      CheckSetupSave(ReadBoxes(), t.Setup, t.Round, PlayerCapacity, t.Round.DoubleRole == 2);
+  if (const auto* refusal = std::get_if<SetupSaveRefusal>(&check)) {
+    if (refusal->Message != 0)
+      ShowMsg(m, p, refusal->Message, MsgIcon::None, MsgButtons::Ok, refusal->Beep);
+    else if (refusal->Beep)
+      p.Beep();
+    FocusBox(ToQString(refusal->FocusBox));
+    return;
+  }
+  SetupSavePlan plan = std::get<SetupSavePlan>(check);
+  Box("Text2")->setText(ToQString(plan.Text2));
+
+  if (plan.EndsTournamentNow) {
+    const std::string text = Msg(m, MsgEndsConfirm) + std::to_string(t.Round.CurrentRound) + LineBreak +
+                             Msg(m, MsgEndsNoLongerValid);
+    if (p.MessageBox(text, Msg(m, MsgEndsTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
+        MsgAnswer::Ok) {
+      KeepPlannedRounds(plan, t.Round);
+      Box("Text4")->setText(QString::number(plan.NewSetup.RoundsPlanned));
+    }
+  }
+  if (plan.ByePointsChange && plan.SwissCompleteAfter) {
+    const std::string text = Msg(m, MsgConfirmBye) + LineBreak + Msg(m, MsgCompleted);
+    if (ShowText(m, p, text, MsgIcon::Exclamation, MsgButtons::OkCancel, true) != MsgAnswer::Ok) {
+      Box("Text11")->setText(QString::number(t.Setup.ByePoints));
+      return;
+    }
+  }
+
+  // Only now the tournament changes.
+  t.Setup = plan.NewSetup;
+  if (t.Round.DoubleRole != 2) t.Round.MaxPlayers = plan.MaxPlayers;
+  if (plan.EndsTournamentNow) {
+    const int deleted = t.Round.CurrentRound;
+    DeleteCurrentMatchProgram(m, p);
+    ShowText(m, p, Msg(m, MsgProgramDeleted) + std::to_string(deleted) + Msg(m, MsgHasBeenDeleted));
+  }
+  if (plan.ByePointsChange && t.Round.RoundsCompleted >= 1) {
+    RewriteByePoints(t, t.Setup.ByePoints);
+    if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
+      RecountRoundsAndSave(m, p);
+    } else {
+      Hourglass hourglass(p);
+      CalcStandings(m);
+      SavePlayerRoundTable(m, p);
+    }
+  }
+  if (plan.ClearSanctionBoxes) {
+    Box("Text14")->clear();
+    Box("Text19")->clear();
+  }
+  main_.UpdateMenusFromSetup(true);
+  DeriveSetupValues(t);
+  const bool setupWritten = SaveSetup(m, p);
+  const bool roundWritten = SaveRoundState(m, p);
+  if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
+  ShowMsg(m, p, MsgSetupSaved);
+  CloseChild("frmResult");
+  CloseChild("frmSpillere");
+  close();
+}

@@ -1,0 +1,135 @@
+#include "core/windows/frm_tie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <sstream>
+
+#include "core/atomic_file.h"
+#include "core/messages.h"
+#include "core/setup_files.h"
+#include "core/setup_rules.h"
+#include "core/standings.h"
+#include "core/tournament_files.h"
+#include "core/tournament_phase.h"
+#include "messages/windows/catalogue_captions.h"
+
+using namespace tavrock;
+
+namespace {
+
+constexpr int Twips = 15;
+constexpr int MsgWinPercentageNeedsPoints = 715;
+
+void CloseChild(h1& mainWindow, const char* objectName) {
+  if (QWidget* form = mainWindow.FindChildForm(QString::fromLatin1(objectName))) form->close();
+}
+
+}  // namespace
+
+frmTie::frmTie(h1& mainWindow) : main_(mainWindow) {
+  setObjectName(QStringLiteral("frmTie"));
+  setWindowTitle(QStringLiteral("Change Tiebreakers"));
+  resize(3780 / Twips, 2385 / Twips);
+
+  auto* layout = new QVBoxLayout(this);
+  option1_ = new QRadioButton(QStringLiteral("&Win Percentage"), this);
+  option1_->setObjectName(QStringLiteral("Option1"));
+  option2_ = new QRadioButton(QStringLiteral("Sum of &Ratios"), this);
+  option2_->setObjectName(QStringLiteral("Option2"));
+  layout->addWidget(option1_);
+  layout->addWidget(option2_);
+  auto* buttons = new QHBoxLayout;
+  auto* command1 = new QPushButton(QStringLiteral("&Save"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  command1->setDefault(true);
+  auto* command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+  layout->addLayout(buttons);
+  connect(command1, &QPushButton::clicked, this, &frmTie::Command1Click);
+  connect(command2, &QPushButton::clicked, this, &frmTie::Command2Click);
+
+  ApplyCatalogueCaptions(this, main_.model().Language);
+  SelectMethod(main_.model().T.Setup.TiebreakSystem);
+}
+
+void frmTie::SelectMethod(int method) {
+  if (method == WinPercentage)
+    option1_->setChecked(true);
+  else
+    option2_->setChecked(true);
+}
+
+// The second tournament's setup is read and written through a record of its
+// own; the open tournament's model (and the current language) stay as they are.
+bool frmTie::GiveMethodToPartner(int method) {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  const std::string path = TournamentFilePath(m, m.T.Round.PartnerCode, SetupSuffix);
+  const FileReadResult read = ReadWholeFile(path);
+  if (read.Status == ReadStatus::Missing) {
+    ShowMsg(m, p, MsgSetupNotFound, MsgIcon::Exclamation, MsgButtons::Ok, true);
+    return false;
+  }
+  if (read.Status != ReadStatus::Ok) {
+    ShowSystemError(m, p, read.ErrorText);
+    return false;
+  }
+  SetupRecord partner;
+  std::istringstream in(read.Content);
+  ReadSetup(in, partner);
+  partner.TiebreakSystem = AllowedTiebreakSystem(partner, method);
+  std::ostringstream out;
+  WriteSetup(out, partner);
+  const std::string error = ReplaceFile(ResolvePathAnyCase(path), out.str());
+  if (!error.empty()) {
+    ShowSystemError(m, p, error);
+    return false;
+  }
+  return true;
+}
+
+void frmTie::Command1Click() {
+  Model& m = main_.model();
+  Platform& p = main_.platform();
+  Tournament& t = m.T;
+  int method = option1_->isChecked() ? WinPercentage : SumOfRatios;
+  if (method == WinPercentage && !WinPercentageAllowedInWindow(t.Setup)) {
+    // A refused change changes nothing: the method stays as it was.
+    ShowMsg(m, p, MsgWinPercentageNeedsPoints, MsgIcon::None, MsgButtons::Ok, true);
+    SelectMethod(t.Setup.TiebreakSystem);
+    if (t.Round.LastResultsRound == 0) {
+      if (QAction* setup = main_.MenuItem(QStringLiteral("mnu_su"))) setup->trigger();
+    }
+    return;
+  }
+  method = AllowedTiebreakSystem(t.Setup, method);
+
+  {
+    Hourglass hourglass(p);
+    if (IsFirstOfDouble(m)) {
+      if (!GiveMethodToPartner(method)) return;
+      QApplication::processEvents();
+    }
+    t.Setup.TiebreakSystem = method;
+    CloseChild(main_, "frmStilling");
+    if (method == WinPercentage) {
+      CalcStandingsWinPercentage(m);
+      CloseChild(main_, "tie");
+    } else {
+      CalcStandingsSumOfRatios(m);
+      CloseChild(main_, "tie2");
+    }
+    if (IsDoubleTournament(m)) SaveFinalStandings(m, p);
+    SaveSetup(m, p);
+    main_.ShowTournamentStatus();
+  }
+  close();
+}
+
+void frmTie::Command2Click() { close(); }

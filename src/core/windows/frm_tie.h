@@ -1,0 +1,27 @@
+#pragma once
+// The tiebreaker-method window frmTie: sum of ratios or win percentage for a
+// point-conversion tournament, given to both tournaments of a double.
+
+#include <QWidget>
+
+#include "core/windows/main_window.h"
+
+class QRadioButton;
+
+class frmTie : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmTie(h1& mainWindow);
+
+  void Command1Click();  // Save
+  void Command2Click();  // Cancel
+
+ private:
+  void SelectMethod(int method);
+  bool GiveMethodToPartner(int method);
+
+  h1& main_;
+  QRadioButton* option1_ = nullptr;  // win percentage
+  QRadioButton* option2_ = nullptr;  // sum of ratios
+};
