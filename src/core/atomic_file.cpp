@@ -126,8 +126,17 @@ std::string ReplaceFile(const std::string& path, const std::string& content) {
     ::unlink(temp.c_str());
     return error;
   }
-  for (const auto& variant : CaseVariants(dir, name))
-    if (variant != name) ::unlink((prefix + variant).c_str());
+  // On a file system that ignores case the variant is the file just written.
+  struct stat written {};
+  const bool haveWritten = ::stat(path.c_str(), &written) == 0;
+  for (const auto& variant : CaseVariants(dir, name)) {
+    if (variant == name) continue;
+    struct stat other {};
+    const std::string otherPath = prefix + variant;
+    if (::stat(otherPath.c_str(), &other) != 0) continue;
+    if (haveWritten && other.st_dev == written.st_dev && other.st_ino == written.st_ino) continue;
+    ::unlink(otherPath.c_str());
+  }
   return {};
 }
 

@@ -126,7 +126,8 @@ void WriteMatchTable(std::ostream& out, const MatchTable& t, int slots, int roun
   for (int s = 1; s <= slots; ++s) {
     for (int item = 1; item <= 6; ++item) {
       for (int r = 1; r <= rounds; ++r) {
-        const MatchSlot& m = t.at(r, s);
+        // A cell the table was never dimensioned for is written as 0.
+        const MatchSlot m = (r <= t.Rounds() && s <= t.PerRound()) ? t.at(r, s) : MatchSlot{};
         const int v[] = {0, m.TableNo, m.PlayerA, m.PlayerB, m.ScoreA, m.ScoreB, m.DrawnDuels};
         w.Int(v[item]);
       }
@@ -183,10 +184,14 @@ bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int 
 
 void WritePlayerRoundTable(std::ostream& out, const PlayerRoundTable& t, int players, int rounds) {
   ItemWriter w(out);
+  // A cell the table was never dimensioned for is written as 0.
+  auto cell = [&t](int r, int pl) {
+    return (r <= t.Rounds() && pl <= t.PerRound()) ? t.at(r, pl) : PlayerRound{};
+  };
   for (int pl = 1; pl <= players; ++pl) {
-    for (int r = 1; r <= rounds; ++r) w.Real(t.at(r, pl).Opponent);
+    for (int r = 1; r <= rounds; ++r) w.Real(cell(r, pl).Opponent);
     w.EndLine();
-    for (int r = 1; r <= rounds; ++r) w.Real(t.at(r, pl).RoundPoints);
+    for (int r = 1; r <= rounds; ++r) w.Real(cell(r, pl).RoundPoints);
     w.EndLine();
   }
 }

@@ -412,3 +412,17 @@ TEST_F(TournamentFiles, FinalStandingsListActivePlayersInStandingsOrder) {
 }
 
 }  // namespace tavrock
+
+namespace tavrock {
+
+TEST_F(TournamentFiles, TablesNeverDimensionedAreWrittenAsZeros) {
+  m.T.PlayerCount = 2;
+  m.T.Players.resize(3);
+  ASSERT_TRUE(SaveMatchTable(m, p));
+  ASSERT_TRUE(SavePlayerRoundTable(m, p));
+  const std::string zeros = "0,0,0,0,0,0,0,0\r\n";
+  EXPECT_EQ(dir.Read("K417kamp.dat"), zeros + zeros + zeros + zeros + zeros + zeros);
+  EXPECT_EQ(dir.Read("K417skem.dat"), zeros + zeros + zeros + zeros);
+}
+
+}  // namespace tavrock
