@@ -74,6 +74,9 @@ class Engine {
     G_ = t_.ActivePlayers;
     plan_.Round = H_;
     Check(N_ >= 0 && C_ >= 0);
+    // A pending round is withdrawn by the draw command first; drawing over
+    // it would lose its pairing and results.
+    Check(t_.Round.CurrentRound <= C_);
     Check(t_.Players.size() > static_cast<std::size_t>(N_));
     Check(t_.Standings.size() > static_cast<std::size_t>(N_));
     Check(H_ <= t_.PlayerRounds.Rounds() && N_ <= t_.PlayerRounds.PerRound());
@@ -255,6 +258,9 @@ class Engine {
       Check(j > 0);
       double top = At(j).Score;
       int q = j;
+      // The run of the top score may reach past position E (players left
+      // out stand among the drawable ones): it is read to N, so the group
+      // holds every unpaired player of that score.
       while (q + 1 <= N_ && At(q + 1).Score >= top) ++q;
       group.clear();
       for (int k = j; k <= q; ++k)

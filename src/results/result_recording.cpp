@@ -87,6 +87,23 @@ RoundPointsPair CalcRoundPoints(ScoringSystem system, const SetupRecord& setup, 
   return points;
 }
 
+int ScoreBoxLength(const Tournament& t) {
+  return ScoringSystemOf(t.Setup) != ScoringSystem::PointScoreSystem || t.ResultValidation ? 1 : 2;
+}
+
+std::optional<int> ParseEnteredScore(std::string_view text, int maxCharacters) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (text.empty() || static_cast<int>(text.size()) > maxCharacters) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 bool DuelScoresValid(int a, int b) { return InRange(a, 0, 2) && InRange(b, 0, 2) && !(a == 2 && b == 2); }
 
 bool IsValidKeyboardResult(const Tournament& t, int a, int b, int d) {

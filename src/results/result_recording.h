@@ -8,6 +8,8 @@
 // the point score system. A 0-0 is stored as 99 in both scores, so that the
 // table still counts as having a result.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -35,6 +37,15 @@ struct RoundPointsPair {
 // (a and b as entered: 0-0 is 0 and 0 here, not 99). The point values come
 // from the setup, except under UK scoring, whose table is fixed.
 RoundPointsPair CalcRoundPoints(ScoringSystem system, const SetupRecord& setup, int a, int b, int d);
+
+// The characters a score box takes: 1 under point conversion, UK scoring or
+// ResultValidation, else 2.
+int ScoreBoxLength(const Tournament& t);
+// A typed score: 1 to maxCharacters decimal digits, blanks around them
+// allowed. A sign, a decimal point or any other character is no score, so a
+// fraction can never be rounded into a 0 that leaves the table without
+// result.
+std::optional<int> ParseEnteredScore(std::string_view text, int maxCharacters);
 
 // Each score 0, 1 or 2 and not both 2: the rule tested whenever a score of
 // point conversion or UK scoring changes.

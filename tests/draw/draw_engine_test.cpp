@@ -198,6 +198,13 @@ TEST_F(DrawEngineTest, StandingsThatMissAPlayerStop) {
   EXPECT_EQ(Plan().Outcome, DrawOutcome::Stop444);
 }
 
+TEST_F(DrawEngineTest, APendingRoundIsNotDrawnOver) {
+  MakeTournament(m, 4, 2);
+  m.T.Round.CurrentRound = 1;  // round 1 pending
+
+  EXPECT_EQ(Plan().Outcome, DrawOutcome::Stop444);
+}
+
 // ---------------------------------------------------------------- later rounds: the bye
 
 // Round 3 of 7: player 6 had upfront byes in rounds 1 and 2, player 7 the
@@ -315,6 +322,23 @@ TEST_F(DrawEngineTest, EqualPositiveScoresPickTheOpponentAtRandom) {
   ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
   EXPECT_EQ(TablePairs(plan), (PairList{{3, 4}, {1, 2}}));
   EXPECT_EQ(p.RandomCalls, 3);
+}
+
+TEST_F(DrawEngineTest, TopScoreGroupReachesPastTheLeftOutPlayers) {
+  // Player 1 dropped out and stands first; the six others share one score.
+  // The group is all six (positions 2..7), so 0.99 picks the sixth, player
+  // 7, although position 7 lies beyond E = 6.
+  MakeTournament(m, 7, 3);
+  m.T.Players[1].StatusCode = 1;
+  m.T.ActivePlayers = 6;
+  m.T.Round.RoundsCompleted = 1;
+  SetStandings(m.T, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}});
+  Script({0.99, 0.0});
+
+  DrawPlan plan = Plan();
+
+  ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
+  EXPECT_EQ(TablePairs(plan)[0], (std::pair{7, 2}));
 }
 
 // ---------------------------------------------------------------- the re-draw

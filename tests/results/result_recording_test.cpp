@@ -184,6 +184,26 @@ TEST(ResultValidityTest, PointConversionAndUkScoring) {
   EXPECT_FALSE(IsValidFileResult(m.T, 2, 0, 0));  // a results file is refused under UK scoring
 }
 
+TEST(ResultValidityTest, TypedScoresAreWholeNumbersOfTheBoxLength) {
+  EXPECT_EQ(ParseEnteredScore("7", 1), 7);
+  EXPECT_EQ(ParseEnteredScore("20", 2), 20);
+  EXPECT_EQ(ParseEnteredScore(" 5 ", 2), 5);
+  EXPECT_EQ(ParseEnteredScore("0", 1), 0);
+  for (const char* refused : {"", " ", "12", "-1", "0.4", ".5", "1,", "a", "+3"})
+    EXPECT_EQ(ParseEnteredScore(refused, 1), std::nullopt) << '"' << refused << '"';
+  EXPECT_EQ(ParseEnteredScore("123", 2), std::nullopt);
+  EXPECT_EQ(ParseEnteredScore("0.4", 3), std::nullopt);
+
+  Model m;
+  MakeRoundOne(m);
+  EXPECT_EQ(ScoreBoxLength(m.T), 1);  // ResultValidation
+  m.T.Setup.DuelWonPoints = 2;
+  DeriveSetupValues(m.T);
+  EXPECT_EQ(ScoreBoxLength(m.T), 2);
+  UsePointConversion(m.T);
+  EXPECT_EQ(ScoreBoxLength(m.T), 1);
+}
+
 // ---------------------------------------------------------------- storing
 
 TEST(StoreMatchResultTest, ZeroZeroIsStoredAsNinetyNineUnderEverySystem) {
