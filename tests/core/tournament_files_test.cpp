@@ -426,3 +426,19 @@ TEST_F(TournamentFiles, TablesNeverDimensionedAreWrittenAsZeros) {
 }
 
 }  // namespace tavrock
+
+namespace tavrock {
+
+TEST_F(TournamentFiles, PreRegistrationFileRoundTripsByteForByte) {
+  m.T.Setup.RatingAdjusting = 1;
+  m.T.Setup.Sanctioned = 1;
+  const std::string file = "\"Dora\",1650,0,\"DK1\",0\r\n\"\",1700,55,\"\",2\r\n";
+  dir.Write("K417delt.pre", file);
+  LoadPreRegistrations(m, p);
+  ASSERT_EQ(m.T.PreRegCount, 2);
+  dir.Write("K417delt.pre", "");
+  ASSERT_TRUE(SavePreRegistrations(m, p, m.T.PreRegs, m.T.PreRegCount));
+  EXPECT_EQ(dir.Read("K417delt.pre"), file);
+}
+
+}  // namespace tavrock
