@@ -433,7 +433,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
       }
     }
   }
-  return t.TournamentOpen == 1;
+  return true;
 }
 
 bool SavePlayers(Model& m, Platform& p) {

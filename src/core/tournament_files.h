@@ -72,8 +72,11 @@ void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine
 // --- Operations on the open tournament ------------------------------------
 
 // Reads players, pre-registrations, match table and player-round table and
-// dimensions the tables. On failure it has shown its message and set
-// TournamentOpen 0; returns TournamentOpen == 1.
+// dimensions the tables. The round counters must fit the setup (else 445).
+// A missing player file before the first draw is a tournament without
+// players; any other failure to read players (452), the match file (454,
+// once a round is drawn) or the player-round file (455, once a round is
+// drawn) shows its message, sets TournamentOpen 0 and returns false.
 bool LoadTournamentData(Model& m, Platform& p);
 
 // Reads PreRegPath into PreRegs (1-based) and PreRegCount; an unreadable
