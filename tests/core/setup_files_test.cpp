@@ -168,6 +168,7 @@ TEST_F(SetupFiles, MissingOrUnreadableSetupStopsTheProgram) {
   EXPECT_EQ(LoadSetup(m, p), SetupLoadResult::MustStop);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[0].Text, MustStopText());
+  EXPECT_EQ(p.Messages[0].Text, "Tournament setup not found\rThe program must stop");
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
   EXPECT_TRUE(p.Messages[0].Beep);
 }
@@ -251,7 +252,7 @@ TEST_F(SetupFiles, BadRoundStatesAreRefusedWithMessage445) {
 
 TEST_F(SetupFiles, MissingRoundStateIsRefused) {
   EXPECT_FALSE(LoadRoundState(m, p));
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(445, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"Unknown tournament code or wrong format"});
 }
 
 TEST_F(SetupFiles, ShortFilesDoNotInheritThePreviousTournament) {

@@ -166,6 +166,8 @@ TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
   dir.MakeUnreadable("K417delt.dat");
   EXPECT_FALSE(LoadTournamentData(m, p));
   ExpectOpenFailure(452);
+  EXPECT_EQ(p.Messages[0].Text, "File of players not found or wrong format");
+  EXPECT_EQ(p.Messages[0].Title, "Can't open tournament");
 }
 
 TEST_F(TournamentFiles, MissingOrBrokenPlayerFileWithADrawnRoundIsRefused) {
