@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <stdexcept>
 
 #include "draw/met_matrix.h"
@@ -53,6 +54,8 @@ class Engine {
       AssignTables();
       plan_.Outcome = DrawOutcome::Success;
     } catch (const EngineCheckFailed&) {
+      plan_.Outcome = DrawOutcome::Stop444;
+    } catch (const std::exception&) {  // a table read out of its bounds
       plan_.Outcome = DrawOutcome::Stop444;
     }
     return plan_;

@@ -59,7 +59,8 @@ struct DrawPlan {
 
 // Computes the draw of round RoundsCompleted + 1 from the tournament as it
 // stands (the standings table is the work list: every player 1..N once, in
-// rank order, column 1 the score). Reads nothing else and changes nothing.
+// rank order, column 1 the score). Changes nothing and throws nothing: a
+// model it cannot draw from gives Stop444.
 DrawPlan PlanDraw(const Tournament& t, Platform& platform, const DrawOptions& options);
 
 // Writes a successful plan into round H: clears the round's tables and player
@@ -84,10 +85,13 @@ struct DrawResult {
 using DrawReportSink = std::function<void(const std::vector<std::string>&)>;
 
 // The Draw button's work: seeds the generator from the clock, ranks by match
-// wins first when that option is ticked, plans the draw and, on success,
-// commits it, runs RecountRoundsAndSave and the ordinary standings, fills the
-// report and waits with an empty message box. On a stop it shows the stop's
-// message and leaves the rounds as they were; the standings are recomputed.
+// wins first when that option is ticked (from round 2 of a point-conversion
+// tournament; the dialog need not rank itself), plans the draw and, on
+// success, commits it, runs RecountRoundsAndSave and the ordinary standings,
+// fills the report and waits with an empty message box. On a stop it shows
+// the stop's message and leaves the rounds as they were; the standings are
+// recomputed. Afterwards the dialog shows the tournament status, unticks
+// Forced Random Pairing after a success and hides.
 DrawResult DrawRound(Model& m, Platform& platform, const DrawOptions& options,
                      const DrawReportSink& sink = {});
 

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/messages.h"
+#include "core/round_bookkeeping.h"
+#include "core/setup_files.h"
+#include "core/standings.h"
 #include "core/tournament_files.h"
 #include "draw/draw_engine.h"
+#include "draw_checker.h"
 #include "draw_fixture.h"
 #include "messages/message_table.h"
+#include "results/result_recording.h"
 #include "scripted_platform.h"
 
 namespace tavrock {
@@ -222,6 +229,38 @@ TEST_F(DrawRoundTest, MatchWinDrawRanksByWinsAndRestoresTheOrdinaryStandings) {
     const MatchSlot& s = m.T.Matches.at(2, f);
     EXPECT_EQ(s.PlayerA % 2, s.PlayerB % 2) << s.PlayerA << "-" << s.PlayerB;
   }
+}
+
+TEST_F(DrawRoundTest, WholeTournamentThroughTheDrawTheResultEntryAndTheRecount) {
+  Make(21, 8);  // an odd field: a bye in every round
+  m.T.Setup.MaxDuels = 3;
+  m.T.Setup.DuelWonPoints = 3;
+  m.T.Setup.DuelDrawnPoints = 1;
+  DeriveSetupValues(m.T);
+  ASSERT_EQ(m.T.ResultValidation, 1);
+  CalcStandings(m);
+  const auto& pairs = AllowedPointPairs();
+  std::vector<int> byes(22, 0);
+
+  for (int h = 1; h <= 8; ++h) {
+    DrawResult result = Draw();
+    for (int retry = 0; retry < 10 && result.Outcome == DrawOutcome::Stop442; ++retry) result = Draw();
+    ASSERT_EQ(result.Outcome, DrawOutcome::Success) << "round " << h;
+    EXPECT_TRUE(result.Saved);
+    EXPECT_EQ(m.T.Round.CurrentRound, h);
+    EXPECT_EQ(m.T.Round.RoundsCompleted, h - 1);
+    EXPECT_EQ(testing::CheckDrawnRound(m.T), "") << "round " << h;
+    ++byes[static_cast<std::size_t>(result.Plan.DrawnBye)];
+
+    for (int f = 1; f <= 10; ++f) {
+      const PointPair pp = pairs[static_cast<std::size_t>((h * 7 + f * 3) % 19)];
+      ASSERT_EQ(EnterCurrentRoundResult(m, p, f, pp.First, pp.Second, 0), EntryOutcome::Stored);
+    }
+    EXPECT_EQ(m.T.Round.LastResultsRound, h);
+    RecountRoundsAndSave(m, p);  // the result window's close
+    EXPECT_EQ(m.T.Round.RoundsCompleted, h);
+  }
+  EXPECT_EQ(std::count(byes.begin() + 1, byes.end(), 1), 8);  // eight byes, eight players
 }
 
 TEST(DrawReportLinesTest, ClassicSwissWithRandomTablesAndIterationLevel) {
