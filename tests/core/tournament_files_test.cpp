@@ -444,3 +444,29 @@ TEST_F(TournamentFiles, PreRegistrationFileRoundTripsByteForByte) {
 }
 
 }  // namespace tavrock
+
+namespace tavrock {
+
+TEST(PrepareOpening, BlanksTheTournamentAndKeepsTheProgramWideValues) {
+  Model m;
+  m.DataDir = "/data/";
+  m.Language = 3;
+  m.Sorter.List1.Add("kept");
+  m.T.Setup.EventId = "OLD";
+  m.T.Round.CutRound = 4;
+  m.T.RatingAverage = 1650;
+  m.T.PlayerCount = 2;
+  m.T.Players.resize(3);
+  PrepareOpening(m, "z999");
+  EXPECT_EQ(m.T.TournamentCode, "Z999");
+  EXPECT_EQ(m.T.PlayersPath, "/data/Z999delt.dat");
+  EXPECT_EQ(m.T.Setup.EventId, "");
+  EXPECT_EQ(m.T.Round.CutRound, 0);
+  EXPECT_EQ(m.T.RatingAverage, 0);
+  EXPECT_EQ(m.T.PlayerCount, 0);
+  EXPECT_EQ(m.T.Players.size(), 1u);
+  EXPECT_EQ(m.Language, 3);
+  EXPECT_EQ(m.Sorter.List1.Count(), 1);
+}
+
+}  // namespace tavrock
