@@ -28,27 +28,32 @@ bool SortKeyLess(const std::string& a, const std::string& b) {
   return a.size() < b.size();
 }
 
-void SortList::Clear() { entries_.clear(); }
+void SortList::Clear() {
+  entries_.clear();
+  order_.clear();
+}
 
 int SortList::Add(const std::string& key) {
-  auto it = std::upper_bound(entries_.begin(), entries_.end(), key,
-                             [](const std::string& k, const Entry& e) { return SortKeyLess(k, e.Key); });
-  it = entries_.insert(it, Entry{key, 0});
-  return static_cast<int>(it - entries_.begin());
+  auto it = std::upper_bound(order_.begin(), order_.end(), key, [this](const std::string& k, int index) {
+    return SortKeyLess(k, entries_[static_cast<std::size_t>(index)].Key);
+  });
+  entries_.push_back(Entry{key, 0});
+  it = order_.insert(it, static_cast<int>(entries_.size()) - 1);
+  return static_cast<int>(it - order_.begin());
+}
+
+const SortList::Entry& SortList::At(int position) const {
+  if (position < 0 || position >= Count()) throw std::out_of_range("SortList position");
+  return entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(position)])];
 }
 
 void SortList::SetValue(int position, int value) {
-  entries_.at(static_cast<std::size_t>(position)).Value = value;
+  At(position);  // checks the position
+  entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(position)])].Value = value;
 }
 
-const std::string& SortList::KeyAt(int position) const {
-  if (position < 0) throw std::out_of_range("SortList position");
-  return entries_.at(static_cast<std::size_t>(position)).Key;
-}
+const std::string& SortList::KeyAt(int position) const { return At(position).Key; }
 
-int SortList::ValueAt(int position) const {
-  if (position < 0) throw std::out_of_range("SortList position");
-  return entries_.at(static_cast<std::size_t>(position)).Value;
-}
+int SortList::ValueAt(int position) const { return At(position).Value; }
 
 }  // namespace tavrock

@@ -20,7 +20,7 @@ class SortList {
   // returns that position, 0-based. The entry's value starts at 0.
   int Add(const std::string& key);
   void SetValue(int position, int value);
-  int Count() const { return static_cast<int>(entries_.size()); }
+  int Count() const { return static_cast<int>(order_.size()); }
   // Positions outside 0..Count()-1 throw std::out_of_range.
   const std::string& KeyAt(int position) const;
   int ValueAt(int position) const;
@@ -30,7 +30,11 @@ class SortList {
     std::string Key;
     int Value = 0;
   };
+  // Entries stay where they were added; order_ holds their indices in key
+  // order, so an insertion moves integers only.
   std::vector<Entry> entries_;
+  std::vector<int> order_;
+  const Entry& At(int position) const;
 };
 
 // The two independent lists of the sorter. Every user clears the list it uses
