@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/text_convert.h"
 #include "scenario_runner.h"
 
 namespace {
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
   }
 
   std::string transcript;
-  for (const std::string& line : result.Transcript) transcript += line + "\n";
+  // The program's texts are Windows-1252; the transcript is UTF-8.
+  for (const std::string& line : result.Transcript)
+    transcript += tavrock::ToQString(line).toUtf8().toStdString() + "\n";
   if (!writeExpected.empty()) {
     std::ofstream out(writeExpected, std::ios::binary);
     out << transcript;

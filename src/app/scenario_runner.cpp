@@ -150,7 +150,7 @@ class Runner {
         lineNumber_ = number;
         if (!raw.empty() && raw[0] == '|') {
           if (!writing_) throw Failure("a content line without a write line before it");
-          writeContent_ += raw.size() > 1 && raw[1] == ' ' ? raw.substr(2) : raw.substr(1);
+          writeContent_ += Expand(raw.size() > 1 && raw[1] == ' ' ? raw.substr(2) : raw.substr(1));
           writeContent_ += "\r\n";
           continue;
         }
@@ -676,6 +676,8 @@ class Runner {
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(control))
       text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+      text = combo->currentText();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
       text = plain->toPlainText();
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
@@ -695,19 +697,33 @@ class Runner {
     if (!window_) return;
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::vector<std::pair<std::string, std::string>> now;
+    // Each child form: shown, or hidden (open but not visible).
+    std::vector<std::pair<std::string, std::string>> shown;
+    std::vector<std::string> hidden;
     if (!window_->ProgramEnded()) {
       const QList<QMdiSubWindow*> windows = window_->mdiArea()->subWindowList(QMdiArea::CreationOrder);
-      for (QMdiSubWindow* w : windows)
-        if (w->isVisible() && w->widget() != nullptr)
-          now.emplace_back(S(w->widget()->objectName()), S(w->widget()->windowTitle()));
+      for (QMdiSubWindow* w : windows) {
+        QWidget* form = w->widget();
+        if (form == nullptr) continue;
+        std::string name = S(form->objectName());
+        if (w->isVisible())
+          shown.emplace_back(name, S(form->windowTitle()));
+        else if (window_->FindChildForm(form->objectName()) == form)
+          hidden.push_back(name);
+      }
     }
-    for (const auto& old : shown_)
-      if (std::find(now.begin(), now.end(), old) == now.end()) Emit("window closed: " + old.first);
-    for (const auto& current : now)
+    for (const auto& old : shown_) {
+      if (std::find(shown.begin(), shown.end(), old) != shown.end()) continue;
+      bool stillShown =
+          std::any_of(shown.begin(), shown.end(), [&](const auto& w) { return w.first == old.first; });
+      if (stillShown) continue;  // a new caption: reported below
+      bool isHidden = std::find(hidden.begin(), hidden.end(), old.first) != hidden.end();
+      Emit((isHidden ? "window hidden: " : "window closed: ") + old.first);
+    }
+    for (const auto& current : shown)
       if (std::find(shown_.begin(), shown_.end(), current) == shown_.end())
         Emit("window shown: " + current.first + " \"" + current.second + "\"");
-    shown_ = std::move(now);
+    shown_ = std::move(shown);
     std::string caption = S(window_->windowTitle());
     if (caption != caption_ && !window_->ProgramEnded()) {
       caption_ = caption;

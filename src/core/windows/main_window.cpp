@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include "core/backup.h"
 #include "core/exit_tournament.h"
 #include "core/model.h"
 #include "core/open_tournament.h"
@@ -19,6 +20,7 @@
 #include "core/startup.h"
 #include "core/tournament_phase.h"
 #include "core/windows/hovedmenu.h"
+#include "core/windows/list_copy.h"
 #include "core/windows/setup_commands.h"
 #include "core/windows/status_window.h"
 #include "messages/message_table.h"
@@ -88,7 +90,15 @@ h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
   setWindowTitle(ToQString(model_.ProgramTitle));
 }
 
-h1::~h1() = default;
+h1::~h1() {
+  // The children go after this object has stopped being an h1: none of
+  // their signals or events may reach it then.
+  disconnect(mdi_, nullptr, this, nullptr);
+  mdi_->viewport()->removeEventFilter(this);
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+  for (QMdiSubWindow* window : windows)
+    if (QWidget* form = window->widget()) form->removeEventFilter(this);
+}
 
 // ---- Menus ------------------------------------------------------------------
 
@@ -315,6 +325,9 @@ void h1::RegisterOwnCommands() {
   SetCommand(QStringLiteral("mnu_lv3"), [this] { SetLanguage(3); });
   SetCommand(QStringLiteral("mnu_q"), [this] { ExitCommand(); });
   SetCommand(QStringLiteral("om"), [this] { AboutCommand(); });
+  SetCommand(QStringLiteral("mnu_cftd"), [this] { tavrock::BackUpToDiskette(model_, platform_); });
+  SetCommand(QStringLiteral("mnu_copyc"),
+             [this] { tavrock::CopyActiveSelection(mdi_->activeSubWindow(), model_, platform_); });
 }
 
 // Each subsystem's registration, in menu order.
