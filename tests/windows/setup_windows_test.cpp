@@ -20,6 +20,7 @@
 #include "core/windows/frm_create.h"
 #include "core/windows/frm_setup.h"
 #include "core/windows/frm_tie.h"
+#include "core/windows/hovedmenu.h"
 #include "core/windows/main_window.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
@@ -267,6 +268,26 @@ TEST_F(SetupWindows, SwitchingPointConversionThenExitWithoutSavingUndoesIt) {
   EXPECT_EQ(m.T.Setup.DuelWonPoints, 3);
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_TRUE(Closed("frmSetup"));
+}
+
+TEST_F(SetupWindows, ClosingAfterASwitchUndoesItToo) {
+  OpenTournament(0, 0, 0);
+  frmSetup* form = OpenSetup();
+  form->Label2Click();
+  ASSERT_EQ(m.T.Setup.PointConversion, 1);
+  form->close();
+  EXPECT_EQ(m.T.Setup.PointConversion, 0);
+  EXPECT_EQ(m.T.Setup.DuelWonPoints, 3);
+}
+
+TEST_F(SetupWindows, YesNoBoxesSurviveALanguageChange) {
+  OpenTournament(0, 0, 0);
+  m.Language = 2;
+  frmSetup* form = OpenSetup();
+  form->Label2Click();
+  m.Language = 1;
+  form->Command2Click();
+  EXPECT_EQ(SetupFile().PointConversion, 1);
 }
 
 TEST_F(SetupWindows, SwitchingPointConversionThenSave) {
@@ -633,6 +654,19 @@ TEST_F(SetupWindows, CreationThroughTheWindow) {
   EXPECT_TRUE(fs::exists(dir / "N550rund.dat"));
   EXPECT_TRUE(Closed("frmCreate"));
   EXPECT_NE(main->SelectionWindow(), nullptr);
+}
+
+TEST_F(SetupWindows, CreationWindowClosedByItsFrameAbandons) {
+  p.RandomNumbers = {0.5, 0.5};
+  p.Inputs = {std::string("Window Open")};
+  Run("mnu_cnt");
+  frmCreate* form = Open<frmCreate>("frmCreate");
+  ASSERT_NE(form, nullptr);
+  form->close();
+  EXPECT_TRUE(Closed("frmCreate"));
+  EXPECT_NE(main->SelectionWindow(), nullptr);
+  EXPECT_FALSE(main->SelectionWindow()->parentWidget()->isHidden());
+  EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST_F(SetupWindows, CreationCancelledInTheWindowWritesNothing) {

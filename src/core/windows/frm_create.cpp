@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,7 +25,6 @@ constexpr int MsgNotWithCut = 160;
 frmCreate::frmCreate(h1& mainWindow) : main_(mainWindow) {
   setObjectName(QStringLiteral("frmCreate"));
   setWindowTitle(QStringLiteral("Tournament Creation"));
-  setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
   resize(7860 / Twips, 5820 / Twips);
 
   auto* grid = new QGridLayout(this);
@@ -98,7 +98,9 @@ frmCreate* frmCreate::StartTournamentCreation(h1& mainWindow) {
   form->frame1_->show();
   form->command_[1]->show();
   form->command_[2]->show();
-  mainWindow.AddChild(form);
+  QMdiSubWindow* frame = mainWindow.AddChild(form);
+  frame->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no control box
+  frame->show();
   return form;
 }
 
@@ -146,7 +148,19 @@ void frmCreate::Abandon() {
 }
 
 void frmCreate::Finish() {
+  finished_ = true;
   // Showing the selection window refills its file and tournament lists.
   main_.ShowSelectionWindow();
   close();
+}
+
+void frmCreate::closeEvent(QCloseEvent* e) {
+  // Closed otherwise than by its buttons (the frame's close box, File, Exit):
+  // creation is abandoned and the selection window comes back.
+  if (!finished_) {
+    finished_ = true;
+    AbandonTournamentCreation(main_.model(), state_);
+    main_.ShowSelectionWindow();
+  }
+  QWidget::closeEvent(e);
 }

@@ -34,6 +34,9 @@ class frmCreate : public QWidget {
   const std::vector<std::string>& SummaryLines() const { return summary_; }
   const tavrock::CreationState& State() const { return state_; }
 
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void Abandon();
   void Finish();
@@ -46,4 +49,5 @@ class frmCreate : public QWidget {
   QPushButton* command_[5] = {};  // 1..4
   QPlainTextEdit* picture1_ = nullptr;
   QLabel* label1_ = nullptr;
+  bool finished_ = false;
 };

@@ -1,5 +1,6 @@
 #include "core/windows/frm_setup.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -198,13 +199,14 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
+// The state of a Yes/No box is kept beside its text, so that a change of
+// the language while the window is open cannot turn a "Ja" into a no.
 void frmSetup::SetYesNo(QLineEdit* box, bool yes) {
   box->setText(ToQString(Msg(main_.model(), yes ? MsgYes : MsgNo)));
+  box->setProperty("yes", yes);
 }
 
-bool frmSetup::IsYes(const QLineEdit* box) const {
-  return FromQString(box->text()) == Msg(main_.model(), MsgYes);
-}
+bool frmSetup::IsYes(const QLineEdit* box) const { return box->property("yes").toBool(); }
 
 void frmSetup::FocusBox(const QString& name) {
   lastFocus_ = name;
@@ -311,6 +313,7 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
   // memory together; Save or Exit without saving decides what is kept.
   ApplyScoringState(switched, m.T.Setup);
   DeriveSetupValues(m.T);
+  scoringSwitched_ = true;
   ShowScoring(switched);
 }
 
@@ -403,11 +406,23 @@ void frmSetup::Text4Left() {
 void frmSetup::Command1Click() {
   // Reading the setup file again undoes every change made in memory since
   // the last save, the scoring switches included.
+  scoringSwitched_ = false;
   if (LoadSetup(main_.model(), main_.platform()) == SetupLoadResult::MustStop) {
     main_.EndProgram();
     return;
   }
   close();
+}
+
+void frmSetup::closeEvent(QCloseEvent* e) {
+  // Closed by its close box (or with every window at File, Exit) after a
+  // scoring switch: the unsaved switch is undone as by Exit without saving,
+  // so no later save of the setup writes it unasked.
+  if (scoringSwitched_) {
+    scoringSwitched_ = false;
+    if (LoadSetup(main_.model(), main_.platform()) == SetupLoadResult::MustStop) main_.EndProgram();
+  }
+  QWidget::closeEvent(e);
 }
 
 SetupBoxes frmSetup::ReadBoxes() const {
@@ -504,6 +519,7 @@ void frmSetup::Command2Click() {
   const bool setupWritten = SaveSetup(m, p);
   const bool roundWritten = SaveRoundState(m, p);
   if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
+  scoringSwitched_ = false;
   ShowMsg(m, p, MsgSetupSaved);
   CloseChild("frmResult");
   CloseChild("frmSpillere");

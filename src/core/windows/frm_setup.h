@@ -68,6 +68,7 @@ class frmSetup : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void ShowScoring(const tavrock::ScoringState& state);
@@ -87,4 +88,5 @@ class frmSetup : public QWidget {
   QLabel* label1_ = nullptr;
   tavrock::ScoringState scoring_;
   QString lastFocus_;
+  bool scoringSwitched_ = false;  // a switch changed the setup in memory since the last save
 };
