@@ -1,0 +1,295 @@
+#include "core/windows/main_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "core/model.h"
+#include "core/windows/hovedmenu.h"
+#include "core/windows/instance_guard.h"
+#include "messages/message_table.h"
+#include "scripted_platform.h"
+
+namespace {
+
+using tavrock::GetMessage;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    model.ProgramDir = dir.path().toStdString() + "/";
+  }
+  QTemporaryDir dir;
+  tavrock::Model model;
+  tavrock::ScriptedPlatform platform;
+};
+
+TEST_F(MainWindowTest, MenuBarCaptions) {
+  h1 w(model, platform);
+  QStringList captions;
+  for (QAction* a : w.menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                                   QStringLiteral("Per&form"), QStringLiteral("&Print"),
+                                   QStringLiteral("Read&Me"), QStringLiteral("&About")}));
+}
+
+TEST_F(MainWindowTest, EveryMenuItemWithItsCaptionAndFunctionKey) {
+  struct Item {
+    const char* name;
+    const char* caption;
+    int key;
+  };
+  const Item items[] = {
+      {"mnu_su", "Tournament Setup", 0},
+      {"mnu_chtie", "Change Tiebreakers", 0},
+      {"mnu_cnt", "Create NewTournament", 0},
+      {"mnu_cftd", "Back-up Files to Diskette", 0},
+      {"mnu_version", "Version", 0},
+      {"mnu_lv1", "English", 0},
+      {"mnu_lv2", "Deutsch", 0},
+      {"mnu_lv3", "Francais", 0},
+      {"mnu_q", "E&xit", 0},
+      {"mnu_pln", "Players, Keyboard", Qt::Key_F2},
+      {"mnu_pld", "Pre-register Players from File", 0},
+      {"mnu_upr", "Update Ratings from File", 0},
+      {"kamp_res", "Results, Keyboard", Qt::Key_F3},
+      {"R_diskette", "Results, Diskette file", 0},
+      {"R_playoff", "Results, Playoff", 0},
+      {"mnu_chs", "Members of Staff", 0},
+      {"mnu_copyc", "Copy to ClipBoard", 0},
+      {"vis_spillere2", "Player Master List", 0},
+      {"vis_spillere", "Players by Name", 0},
+      {"mnu_pbr", "Players by Rating", 0},
+      {"vis_program1", "Match Program by Table", Qt::Key_F4},
+      {"vis_program2", "Match Program by Player", Qt::Key_F5},
+      {"vis_stilling", "Standings", Qt::Key_F6},
+      {"vis_stilling2", "Provisional Standings", 0},
+      {"vis_double", "Double Total Standings", 0},
+      {"foresp", "Queries", 0},
+      {"mnu_tie", "Tiebreakers", 0},
+      {"vis_master", "Sanctioned Master List", 0},
+      {"vis_tbrapport", "Sanctioned Tournament Report", 0},
+      {"vis_ts", "Tournament Summary", 0},
+      {"mnu_search", "Current Player Data", Qt::Key_F12},
+      {"the_draw", "Swiss-Draw", Qt::Key_F7},
+      {"selq", "Cut", 0},
+      {"mnu_fp", "Ordered Pairing, re-mix two pairs", 0},
+      {"mnu_fp2", "Ordered Pairing, complete entry", 0},
+      {"ots", "Ordered Table Assignment", 0},
+      {"playoff", "Playoff Pairing (single-elimination)", 0},
+      {"tb_file", "Save Sanctioned Reporting as File", 0},
+      {"ptk", "Save Results for PTK Ranking System", 0},
+      {"mnu_rlp", "Restore Previous Match Program", 0},
+      {"mnu_pspil2", "Player Master List", 0},
+      {"mnu_pspil", "Players by Name", 0},
+      {"pmnu_pbr", "Players by Rating", 0},
+      {"pmnu_pre", "Pre-Registrations", 0},
+      {"print_program1", "Match Program by Table", Qt::Key_F8},
+      {"print_program2", "Match Program by Player", Qt::Key_F9},
+      {"print_stilling", "Standings", Qt::Key_F11},
+      {"print_double", "Double Total Standings", 0},
+      {"print_master", "Sanctioned Master List", 0},
+      {"print_tbrapport", "Sanctioned Tournament Report", 0},
+      {"mnu_pcer", "Performance Certificate", 0},
+      {"tpr", "Progress Report", 0},
+      {"mnu_ts", "Tournament Summary", 0},
+      {"om", "License and Legal Matters", 0},
+  };
+  h1 w(model, platform);
+  for (const Item& item : items) {
+    QAction* action = w.MenuItem(QString::fromLatin1(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), QString::fromLatin1(item.caption)) << item.name;
+    EXPECT_EQ(action->shortcut(), item.key ? QKeySequence(item.key) : QKeySequence()) << item.name;
+    EXPECT_TRUE(action->isEnabled()) << item.name;  // every item is enabled at start-up
+  }
+  for (const char* separator :
+       {"fim1", "fim2", "fim3", "fim4", "me1",  "me2",  "me3",  "me4",  "mv1",  "mv2",  "mv3",  "mv4",
+        "mv5",  "mv6",  "mpf1", "mpf2", "mpf3", "mpf4", "mpf5", "mpr1", "mpr2", "mpr3", "mpr4", "mpr5"}) {
+    QAction* action = w.MenuItem(QString::fromLatin1(separator));
+    ASSERT_NE(action, nullptr) << separator;
+    EXPECT_TRUE(action->isSeparator()) << separator;
+  }
+}
+
+TEST_F(MainWindowTest, ReadMeItemsShareOneCommandThatGetsTheIndex) {
+  h1 w(model, platform);
+  std::vector<int> chosen;
+  w.SetReadMeCommand([&](int index) { chosen.push_back(index); });
+  for (int separator : {2, 6, 9, 13, 15, 17, 20, 22, 24, 28})
+    EXPECT_TRUE(w.MenuItem(QStringLiteral("rme_%1").arg(separator))->isSeparator()) << separator;
+  EXPECT_EQ(w.MenuItem(QStringLiteral("rme_5"))->text(), QStringLiteral("Breaking Ties"));
+  EXPECT_EQ(w.MenuItem(QStringLiteral("rme_29"))->text(), QStringLiteral("Program Design"));
+  w.MenuItem(QStringLiteral("rme_0"))->trigger();
+  w.MenuItem(QStringLiteral("rme_27"))->trigger();
+  EXPECT_EQ(chosen, (std::vector<int>{0, 27}));
+}
+
+TEST_F(MainWindowTest, ACommandRunsOnItsItemAndAnItemWithoutOneDoesNothing) {
+  h1 w(model, platform);
+  int runs = 0;
+  w.SetCommand(QStringLiteral("vis_ts"), [&] { ++runs; });
+  w.MenuItem(QStringLiteral("vis_ts"))->trigger();
+  w.MenuItem(QStringLiteral("mnu_ts"))->trigger();
+  EXPECT_EQ(runs, 1);
+  w.SetCommand(QStringLiteral("vis_ts"), [&] { runs += 10; });
+  w.MenuItem(QStringLiteral("vis_ts"))->trigger();
+  EXPECT_EQ(runs, 11);
+  EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(MainWindowTest, StartUpShowsTheSelectionWindowAndTheDatedCaption) {
+  h1 w(model, platform);
+  ASSERT_TRUE(w.StartUp(false));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavrock 2.33   20-12-2026          14:30:00"));
+  EXPECT_EQ(model.DataDir, model.ProgramDir);
+  EXPECT_EQ(model.Language, 1);
+  ASSERT_NE(w.SelectionWindow(), nullptr);
+  EXPECT_EQ(w.SelectionWindow()->windowTitle(), QStringLiteral("Select Tournament "));
+  EXPECT_FALSE(w.ProgramEnded());
+  EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(MainWindowTest, SecondInstanceIsRefusedWithMessage58) {
+  h1 w(model, platform);
+  EXPECT_FALSE(w.StartUp(true));
+  ASSERT_EQ(platform.Messages.size(), 1u);
+  EXPECT_EQ(platform.Messages[0].Text, "This application is already running!");
+  EXPECT_TRUE(platform.Messages[0].Beep);
+  EXPECT_TRUE(w.ProgramEnded());
+  EXPECT_EQ(w.SelectionWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, ExitCancelLeavesEverythingAndNoWithoutTournamentEnds) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  platform.Answers = {tavrock::MsgAnswer::Cancel};
+  w.MenuItem(QStringLiteral("mnu_q"))->trigger();
+  ASSERT_EQ(platform.Messages.size(), 1u);
+  EXPECT_EQ(platform.Messages[0].Title, "Exit");
+  EXPECT_EQ(platform.Messages[0].Text, GetMessage(97, 1));
+  EXPECT_EQ(platform.Messages[0].Buttons, tavrock::MsgButtons::YesNoCancel);
+  EXPECT_EQ(platform.Messages[0].Icon, tavrock::MsgIcon::Question);
+  EXPECT_FALSE(w.ProgramEnded());
+  EXPECT_NE(w.FindChildForm(QStringLiteral("hovedmenu")), nullptr);
+
+  platform.Answers = {tavrock::MsgAnswer::No};
+  w.MenuItem(QStringLiteral("mnu_q"))->trigger();
+  EXPECT_TRUE(w.ProgramEnded());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchWithoutTournamentChangesOnlyTheLanguage) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  w.MenuItem(QStringLiteral("mnu_lv2"))->trigger();
+  EXPECT_EQ(model.Language, 2);
+  EXPECT_EQ(w.MenuItem(QStringLiteral("mnu_lv2"))->text(), QStringLiteral("Deutsch"));
+  EXPECT_EQ(w.StatusWindow(), nullptr);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  w.MenuItem(QStringLiteral("mnu_lv1"))->trigger();
+  EXPECT_EQ(model.Language, 1);
+}
+
+class Form : public QWidget, public ChildActivation {
+ public:
+  explicit Form(const char* name, std::vector<std::string>* log) : log_(log) {
+    setObjectName(QString::fromLatin1(name));
+  }
+  void Activate() override { log_->push_back(objectName().toStdString()); }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    log_->push_back("close " + objectName().toStdString());
+    e->accept();
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST_F(MainWindowTest, ActivateRunsOnlyWhenAnotherChildBecomesActive) {
+  h1 w(model, platform);
+  std::vector<std::string> log;
+  QMdiSubWindow* a = w.AddChild(new Form("A", &log), false);
+  QMdiSubWindow* b = w.AddChild(new Form("B", &log), false);
+  QMdiArea* mdi = w.mdiArea();
+  emit mdi->subWindowActivated(a);
+  emit mdi->subWindowActivated(b);
+  // A message box over B takes the activation away and gives it back.
+  emit mdi->subWindowActivated(nullptr);
+  emit mdi->subWindowActivated(b);
+  emit mdi->subWindowActivated(a);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A"}));
+}
+
+TEST_F(MainWindowTest, OpenChildOnceBringsTheOpenChildBack) {
+  h1 w(model, platform);
+  std::vector<std::string> log;
+  int made = 0;
+  auto make = [&]() -> QWidget* {
+    ++made;
+    return new Form("frmM1", &log);
+  };
+  QWidget* first = w.OpenChildOnce(QStringLiteral("frmM1"), make);
+  QWidget* second = w.OpenChildOnce(QStringLiteral("frmM1"), make);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(MainWindowTest, UnloadChildFormsRunsEachFormsCloseStep) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  std::vector<std::string> log;
+  w.OpenChildOnce(QStringLiteral("frmSpillere"), [&]() -> QWidget* { return new Form("frmSpillere", &log); });
+  w.UnloadChildForms();
+  EXPECT_NE(std::find(log.begin(), log.end(), "close frmSpillere"), log.end());
+  EXPECT_EQ(w.FindChildForm(QStringLiteral("frmSpillere")), nullptr);
+  EXPECT_EQ(w.FindChildForm(QStringLiteral("hovedmenu")), nullptr);
+  // A closed form is not found again: the next command builds a new one.
+  int made = 0;
+  w.OpenChildOnce(QStringLiteral("frmSpillere"), [&]() -> QWidget* {
+    ++made;
+    return new Form("frmSpillere", &log);
+  });
+  EXPECT_EQ(made, 1);
+}
+
+TEST(InstanceGuard, ARunningInstanceBlocksAndACrashedOneDoesNot) {
+  QTemporaryDir dir;
+  QString lock = dir.path() + QStringLiteral("/tavrock.lock");
+  {
+    InstanceGuard first(lock);
+    ASSERT_TRUE(first.Acquired());
+    InstanceGuard second(lock);
+    EXPECT_FALSE(second.Acquired());
+  }
+  // A process that takes the lock and dies without releasing it.
+  pid_t child = fork();
+  if (child == 0) {
+    QLockFile crashed(lock);
+    crashed.setStaleLockTime(0);
+    _exit(crashed.tryLock(0) ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(QFile::exists(lock));
+  InstanceGuard next(lock);
+  EXPECT_TRUE(next.Acquired());
+}
+
+}  // namespace
