@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 
 QString Q(const char* text) { return QString::fromLatin1(text); }
+
+void UseConversionForCaptions(SetupRecord& s) {
+  s.PointConversion = 1;
+  s.MatchWonPoints = 3;
+  s.MatchDrawnPoints = 1;
+}
 
 class SetupWindows : public ::testing::Test {
  protected:
@@ -474,6 +481,39 @@ TEST_F(SetupWindows, UntickingAndTickingSanctioned) {
   EXPECT_EQ(s.EventId, " ");
   EXPECT_EQ(s.NumberSystemName, " ");
   EXPECT_FALSE(main->MenuItem(Q("mnu_chs"))->isEnabled());
+}
+
+TEST_F(SetupWindows, SecondOfADoubleShowsTheFirstCode) {
+  OpenTournament(0, 0, 0, "B200");
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  m.T.Round.MaxPlayers = 50;
+  frmSetup* form = OpenSetup();
+  EXPECT_EQ(form->Box("Text2")->text(), Q("A100"));
+  EXPECT_FALSE(form->Box("Text2")->isEnabled());
+  EXPECT_EQ(form->RowLabels()[1], Msg(m, 273) + " 1");
+  EXPECT_TRUE(form->Box("Text18")->isHidden());
+  form->Command2Click();
+  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(m.T.Round.MaxPlayers, 50);
+}
+
+TEST_F(SetupWindows, WindowsTakeTheirGermanCaptions) {
+  OpenTournament(0, 0, 0);
+  UseConversionForCaptions(m.T.Setup);
+  m.T.Setup.Sanctioned = 1;
+  m.Language = 2;
+  frmSetup* setup = OpenSetup();
+  EXPECT_EQ(FromQString(setup->windowTitle()), Msg(m, 641));
+  EXPECT_EQ(FromQString(setup->findChild<QLabel*>(Q("Label2"))->text()), Msg(m, 642));
+  Run("mnu_chtie");
+  frmTie* tie = Open<frmTie>("frmTie");
+  ASSERT_NE(tie, nullptr);
+  EXPECT_EQ(FromQString(tie->windowTitle()), Msg(m, 62));
+  Run("mnu_chs");
+  cstaff* staff = Open<cstaff>("cstaff");
+  ASSERT_NE(staff, nullptr);
+  EXPECT_EQ(FromQString(staff->windowTitle()), Msg(m, 109));
 }
 
 // ---------------------------------------------------------------- staff window
