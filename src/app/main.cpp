@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "core/model.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   platform.SetDialogParent(&mainWindow);
   if (!mainWindow.StartUp(!guard.Acquired())) return 0;
   if (mainWindow.ProgramEnded()) return 0;
+  // Without a window manager, maximising alone would leave the default size.
+  if (const QScreen* screen = mainWindow.screen()) mainWindow.setGeometry(screen->availableGeometry());
   mainWindow.showMaximized();
   return app.exec();
 }

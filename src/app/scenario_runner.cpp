@@ -230,6 +230,7 @@ class Runner {
     if (command == "focus") return Focus(rest);
     if (command == "activate") return Activate(Trim(rest));
     if (command == "close") return Close(Trim(rest));
+    if (command == "grab") return Grab(rest);
     throw Failure("unknown command \"" + command + "\"");
   }
 
@@ -582,6 +583,14 @@ class Runner {
       window->close();
     else
       form->close();
+  }
+
+  // A picture of the main window, for a look at the layout; not part of the
+  // transcript.
+  void Grab(std::string rest) {
+    std::string path = PathArg(rest);
+    if (!window_->grab().save(QFile::decodeName(QByteArray::fromStdString(path)), "PNG"))
+      throw Failure("cannot save the picture " + path);
   }
 
   // ---- Shows --------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,7 +86,6 @@ hovedmenu::hovedmenu(h1& mainWindow) : main_(mainWindow) {
   list2_->viewport()->installEventFilter(this);
   connect(dir1_, &QTreeWidget::itemActivated, this, &hovedmenu::OnDirectoryActivated);
   connect(drive1_, &QComboBox::textActivated, this, [this](const QString& drive) { ChangeDrive(drive); });
-  resize(400, 460);
 }
 
 QStringList hovedmenu::Drives() const {
@@ -106,8 +106,11 @@ void hovedmenu::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->adjustSize();
-    int x = std::max(0, (main_.mdiArea()->viewport()->width() - window->width()) / 2);
+    window->resize(360, 440);
+    // Centred on the screen, measured in the main window's client area.
+    const QScreen* screen = main_.screen();
+    int screenWidth = screen != nullptr ? screen->availableGeometry().width() : main_.mdiArea()->width();
+    int x = std::max(0, (screenWidth - window->width()) / 2 - main_.mdiArea()->mapToGlobal(QPoint(0, 0)).x());
     window->move(x, 945 / TwipsPerPixel);
   }
   tavrock::ApplyCatalogueCaptions(this, m.Language);

@@ -38,7 +38,7 @@ void StatusPicture::paintEvent(QPaintEvent*) {
     if (i == 0) {
       font = QFont(QStringLiteral("Sans Serif"));
       font.setStyleHint(QFont::SansSerif);
-      font.setPointSizeF(this->font().pointSizeF());
+      font.setPointSizeF(8.25);
     }
     QFontMetrics metrics(font);
     y += metrics.height();
