@@ -113,6 +113,7 @@ void StoreRandomResults(Tournament& t, BenchPlatform& rng, int round) {
 
 struct Totals {
   double Seconds = 0;
+  double LongestSeconds = 0;  // the slowest single draw, its retries included
   std::int64_t Draws = 0;
   int LargestWindow = 0;
   std::uint64_t Tries = 0;
@@ -123,6 +124,7 @@ struct Totals {
 void Report(benchmark::State& state, const Totals& totals) {
   state.counters["ms_per_draw"] =
       totals.Draws ? 1000.0 * totals.Seconds / static_cast<double>(totals.Draws) : 0;
+  state.counters["max_ms_draw"] = 1000.0 * totals.LongestSeconds;
   state.counters["max_window"] = totals.LargestWindow;
   state.counters["redraw_tries"] = static_cast<double>(totals.Tries);
   state.counters["stops442"] = static_cast<double>(totals.Stops442);
@@ -156,7 +158,9 @@ void BM_EngineTournament(benchmark::State& state) {
         ++totals.Stops442;
       }
       if (plan.Outcome == DrawOutcome::Success) ApplyDrawPlan(m.T, plan);
-      totals.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      totals.Seconds += seconds;
+      totals.LongestSeconds = std::max(totals.LongestSeconds, seconds);
       ++totals.Draws;
       state.PauseTiming();
       if (plan.Outcome != DrawOutcome::Success) {
@@ -197,7 +201,9 @@ void BM_DrawRoundTournament(benchmark::State& state) {
         if (result.Outcome != DrawOutcome::Stop442) break;
         ++totals.Stops442;
       }
-      totals.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      totals.Seconds += seconds;
+      totals.LongestSeconds = std::max(totals.LongestSeconds, seconds);
       ++totals.Draws;
       state.PauseTiming();
       if (result.Outcome != DrawOutcome::Success) {
