@@ -341,6 +341,42 @@ TEST_F(DrawEngineTest, TopScoreGroupReachesPastTheLeftOutPlayers) {
   EXPECT_EQ(TablePairs(plan)[0], (std::pair{7, 2}));
 }
 
+TEST_F(DrawEngineTest, WinnersPairAtRandomAndLosersMeetTheBestPlacedLoser) {
+  // Round 1: 1..8 beat 9..16. In round 2 the winners' first players and
+  // opponents are picked at random (0.99: always the last of the group);
+  // among the losers only the first player is picked, his opponent is the
+  // best-placed loser left.
+  MakeTournament(m, 16, 8);
+  m.T.Round.RoundsCompleted = 1;
+  RecordRound(m.T, 1, {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {5, 13}, {6, 14}, {7, 15}, {8, 16}});
+  SetStandings(m.T, {{1, 3},
+                     {2, 3},
+                     {3, 3},
+                     {4, 3},
+                     {5, 3},
+                     {6, 3},
+                     {7, 3},
+                     {8, 3},
+                     {9, 0},
+                     {10, 0},
+                     {11, 0},
+                     {12, 0},
+                     {13, 0},
+                     {14, 0},
+                     {15, 0},
+                     {16, 0}});
+  Script({0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99});
+
+  DrawPlan plan = Plan();
+
+  ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
+  EXPECT_EQ(TablePairs(plan),
+            (PairList{{8, 7}, {6, 5}, {4, 3}, {2, 1}, {16, 9}, {15, 10}, {14, 11}, {13, 12}}));
+  // Three winners' pairs with two picks, the last with one (its opponent is
+  // the only winner left), four losers' pairs with one each.
+  EXPECT_EQ(p.RandomCalls, 11);
+}
+
 // ---------------------------------------------------------------- the re-draw
 
 TEST_F(DrawEngineTest, RedrawOfTheLastFourSucceedsOnTheSecondTry) {
