@@ -394,6 +394,7 @@ DrawPlan PlanDraw(const Tournament& t, Platform& platform, const DrawOptions& op
 }
 
 void ApplyDrawPlan(Tournament& t, const DrawPlan& plan) {
+  if (plan.Outcome != DrawOutcome::Success) return;  // a stop leaves the round as it was
   const int h = plan.Round;
   const int n = t.PlayerCount;
   for (int p = 1; p <= n; ++p) t.PlayerRounds.at(h, p) = PlayerRound{};

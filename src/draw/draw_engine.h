@@ -64,7 +64,8 @@ struct DrawPlan {
 DrawPlan PlanDraw(const Tournament& t, Platform& platform, const DrawOptions& options);
 
 // Writes a successful plan into round H: clears the round's tables and player
-// rounds, writes the byes (opponent 999, the bye points) and the tables.
+// rounds, writes the byes (opponent 999, the bye points) and the tables. Any
+// other plan changes nothing.
 void ApplyDrawPlan(Tournament& t, const DrawPlan& plan);
 
 // The lines of the draw dialog's report area after a successful draw.
