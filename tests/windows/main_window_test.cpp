@@ -293,3 +293,26 @@ TEST(InstanceGuard, ARunningInstanceBlocksAndACrashedOneDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FileMenuEndsWithTheOpenWindows) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  std::vector<std::string> log;
+  auto* form = new Form("frmM1", &log);
+  form->setWindowTitle(QStringLiteral("Match Program"));
+  w.AddChild(form);
+  auto* file = w.findChild<QMenu*>(QStringLiteral("mnu_file"));
+  ASSERT_NE(file, nullptr);
+  emit file->aboutToShow();
+  QStringList tail;
+  const QList<QAction*> actions = file->actions();
+  for (auto it = actions.end() - 2; it != actions.end(); ++it) tail << (*it)->text();
+  EXPECT_EQ(tail, (QStringList{QStringLiteral("&1 Select Tournament "), QStringLiteral("&2 Match Program")}));
+  // Opened again, the list is built anew, not appended to.
+  emit file->aboutToShow();
+  EXPECT_EQ(file->actions().size(), actions.size());
+}
+
+}  // namespace

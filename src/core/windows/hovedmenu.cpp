@@ -106,7 +106,7 @@ void hovedmenu::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->resize(360, 440);
+    window->setFixedSize(360, 440);
     // Centred on the screen, measured in the main window's client area.
     const QScreen* screen = main_.screen();
     int screenWidth = screen != nullptr ? screen->availableGeometry().width() : main_.mdiArea()->width();

@@ -304,7 +304,7 @@ void h1::FillWindowList() {
   const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
   int number = 0;
   for (QMdiSubWindow* window : windows) {
-    if (!window->isVisible()) continue;
+    if (window->isHidden()) continue;
     ++number;
     auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), fileMenu_);
     action->setCheckable(true);
@@ -398,12 +398,9 @@ QWidget* h1::OpenChildOnce(const QString& objectName, const std::function<QWidge
 
 void h1::UnloadChildForms() {
   tavrock::Hourglass hourglass(platform_);
-  // Close the forms, not only their frames, so each form's own close step runs.
+  // A frame closes its form first, so each form's own close step runs.
   const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-  for (QMdiSubWindow* window : windows) {
-    if (QWidget* form = window->widget()) form->close();
-    window->close();
-  }
+  for (QMdiSubWindow* window : windows) window->close();
   lastActive_ = nullptr;
   selection_ = nullptr;
   status_ = nullptr;

@@ -72,7 +72,7 @@ void Status::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->resize(3750 / TwipsPerPixel, 3975 / TwipsPerPixel);
+    window->setFixedSize(3750 / TwipsPerPixel, 3975 / TwipsPerPixel);
     window->move(100 / TwipsPerPixel, 200 / TwipsPerPixel);
   }
   tavrock::ApplyCatalogueCaptions(this, main_.model().Language);
