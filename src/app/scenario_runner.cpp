@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -687,6 +688,8 @@ class Runner {
       text = edit->text();
     else if (auto* combo = qobject_cast<QComboBox*>(control))
       text = combo->currentText();
+    else if (auto* box = qobject_cast<QGroupBox*>(control))
+      text = box->title();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
       text = plain->toPlainText();
     else if (auto* rich = qobject_cast<QTextEdit*>(control))

@@ -12,6 +12,9 @@
 // An item without a command does nothing. A command reaches the program's
 // state through model() and platform(), opens its window once with
 // OpenChildOnce, and redraws the status window with ShowTournamentStatus.
+// A plain procedure that needs the main window (show the selection or the
+// status window, switch a menu item, end the program) takes the
+// tavrock::ShellSteps& that shell() gives (core/open_tournament.h).
 //
 // A child form whose Activate step matters derives from ChildActivation as
 // well as from its Qt widget class; h1 runs the step when a different child
