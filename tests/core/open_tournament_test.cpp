@@ -196,6 +196,26 @@ TEST_F(OpenTournamentTest, MissingSetupEndsTheProgram) {
   EXPECT_FALSE(shell.Has("status"));
 }
 
+TEST_F(OpenTournamentTest, OpeningADoubleTournamentRewritesItsStandingsFile) {
+  RoundState round;
+  round.CurrentRound = 1;
+  round.RoundsCompleted = 1;
+  round.PartnerCode = "B200";  // the first tournament of a double
+  WriteTournament("A100", "Day One", 3, round);
+  data.Write("A100delt.dat", "1,\"Anna\",0,0,0,\"\",0\r\n2,\"Bo\",0,0,0,\"\",0\r\n");
+  // Round 1: table 1, player 1 beat player 2 by 2-0.
+  const std::string zeros = ",0,0,0,0,0,0,0\r\n";
+  data.Write("A100kamp.dat",
+             "1" + zeros + "1" + zeros + "2" + zeros + "2" + zeros + "0" + zeros + "0" + zeros);
+  data.Write("A100skem.dat", "2" + zeros + "6" + zeros + "1" + zeros + "0" + zeros);
+  Open("A100 Day One");
+  ASSERT_EQ(m.T.TournamentOpen, 1);
+  ASSERT_TRUE(data.Exists("A100slut.dat"));
+  std::string standings = data.Read("A100slut.dat");
+  // Player 1 ranks first.
+  EXPECT_EQ(standings.substr(0, 2), "1,");
+}
+
 TEST_F(OpenTournamentTest, ExitResetKeepsTheSetupAndClearsTheCounters) {
   RoundState round;
   round.CurrentRound = 1;

@@ -316,3 +316,20 @@ TEST_F(MainWindowTest, FileMenuEndsWithTheOpenWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, RootDirectoryGivesASingleTrailingSlash) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  ASSERT_NE(w.SelectionWindow(), nullptr);
+  ASSERT_TRUE(w.SelectionWindow()->ChangeDirectory(QStringLiteral("/")));
+  EXPECT_EQ(model.DataDir, "/");
+  ASSERT_TRUE(w.SelectionWindow()->ChangeDirectory(dir.path() + QStringLiteral("/")));
+  EXPECT_EQ(model.DataDir, dir.path().toStdString() + "/");
+  // A directory that cannot be reached changes nothing.
+  EXPECT_FALSE(w.SelectionWindow()->ChangeDirectory(dir.path() + QStringLiteral("/gone")));
+  EXPECT_EQ(model.DataDir, dir.path().toStdString() + "/");
+}
+
+}  // namespace
