@@ -82,7 +82,6 @@ hovedmenu::hovedmenu(h1& mainWindow) : main_(mainWindow) {
   for (const QString& drive : Drives()) drive1_->addItem(drive);
 
   connect(command1_, &QPushButton::clicked, this, &hovedmenu::OpenSelected);
-  connect(list2_, &QListWidget::itemDoubleClicked, command1_, &QPushButton::click);
   list2_->viewport()->installEventFilter(this);
   connect(dir1_, &QTreeWidget::itemActivated, this, &hovedmenu::OnDirectoryActivated);
   connect(drive1_, &QComboBox::textActivated, this, [this](const QString& drive) { ChangeDrive(drive); });
@@ -219,9 +218,14 @@ void hovedmenu::OpenSelected() {
 }
 
 bool hovedmenu::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == list2_->viewport() && e->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(e);
-    if (mouse->button() == Qt::RightButton) {
+  if (watched == list2_->viewport()) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      // A double-click anywhere on the list opens the selected row (the press
+      // before it has selected the row under the pointer).
+      command1_->click();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
       // Opens the selected row, not the one under the pointer.
       command1_->click();
       return true;
