@@ -35,6 +35,7 @@
 #include <stdexcept>
 
 #include "core/model.h"
+#include "core/windows/grid_view.h"
 #include "core/windows/hovedmenu.h"
 #include "core/windows/instance_guard.h"
 #include "core/windows/main_window.h"
@@ -225,6 +226,7 @@ class Runner {
     if (command == "option") return Option(rest);
     if (command == "click") return ClickControl(rest);
     if (command == "select") return Select(rest);
+    if (command == "select-cells") return SelectCells(rest);
     if (command == "dblclick") return DoubleClickControl(rest);
     if (command == "rightclick") return RightClick(rest);
     if (command == "key") return Key(rest);
@@ -513,6 +515,17 @@ class Runner {
     }
   }
 
+  void SelectCells(std::string rest) {
+    std::string ref = TakeWord(rest);
+    auto* grid = qobject_cast<GridView*>(Control(ref));
+    if (grid == nullptr) throw Failure(ref + " is not a grid");
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    if (std::sscanf(rest.c_str(), " %d %d %d %d", &r1, &c1, &r2, &c2) != 4)
+      throw Failure("select-cells needs FIRSTROW FIRSTCOL LASTROW LASTCOL");
+    grid->SetSelection(r1, c1, r2, c2);
+    grid->setFocus();
+  }
+
   void DoubleClickControl(std::string rest) {
     std::string ref = TakeWord(rest);
     QWidget* control = Control(ref);
@@ -613,7 +626,8 @@ class Runner {
     if (ended_) throw Failure("the program has ended");
     if (what == "list") return ShowList(rest);
     if (what == "text") return ShowText(rest);
-    throw Failure("show what? (status, windows, caption, menu, list, text, file, files)");
+    if (what == "grid") return ShowGrid(rest);
+    throw Failure("show what? (status, windows, caption, menu, list, text, grid, file, files)");
   }
 
   void ShowFile(std::string rest) {
@@ -677,6 +691,21 @@ class Runner {
       }
     } else {
       throw Failure(ref + " has no rows");
+    }
+  }
+
+  void ShowGrid(std::string rest) {
+    std::string ref = TakeWord(rest);
+    auto* grid = qobject_cast<GridView*>(Control(ref));
+    if (grid == nullptr) throw Failure(ref + " is not a grid");
+    GridView::Selection selection = grid->CurrentSelection();
+    Emit("grid " + ref + " (selected rows " + std::to_string(selection.FirstRow) + "-" +
+         std::to_string(selection.LastRow) + ", columns " + std::to_string(selection.FirstCol) + "-" +
+         std::to_string(selection.LastCol) + "):");
+    for (int r = 0; r < grid->Rows(); ++r) {
+      std::string line = "  |";
+      for (int c = 0; c < grid->Cols(); ++c) line += " " + grid->Text(r, c) + " |";
+      Emit(line);
     }
   }
 
