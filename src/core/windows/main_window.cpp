@@ -448,9 +448,11 @@ Status* h1::StatusWindow() const { return status_; }
 
 void h1::CloseSelectionWindow() {
   if (IsClosed(selection_)) return;
-  QWidget* window = selection_->parentWidget();
-  selection_->close();
-  if (window != nullptr) window->close();
+  // The frame closes the form.
+  if (QWidget* window = selection_->parentWidget())
+    window->close();
+  else
+    selection_->close();
   selection_ = nullptr;
 }
 
