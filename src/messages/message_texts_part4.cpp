@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 constexpr MessageText kTexts[] = {
     {600, 1, "Pre-regs: "},
-    {600, 3, "Preinscrits: "},
+    {600, 3, "Preinscr: "},
     {601, 1, "No matching "},
     {601, 3, "Aucun "},
     {602, 1, "No ratings updated."},

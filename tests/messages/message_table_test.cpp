@@ -490,6 +490,17 @@ TEST(MessageTable, FrenchPaddedHeadingsKeepTheEnglishWidth) {
         << "entry " << number << ": \"" << GetMessage(number, French) << "\"";
 }
 
+TEST(MessageTable, RatingsUpdateCountsLineUpInEveryLanguage) {
+  // "Enrolled: " n " ratings updated" over "Pre-regs: " m " ratings updated":
+  // the French 598 is padded to 10 so that its count stands under the
+  // other's, and 600 keeps that width.
+  for (int language : {English, German, French}) {
+    EXPECT_EQ(GetMessage(598, language).size(), 10u) << language;
+    EXPECT_EQ(GetMessage(600, language).size(), 10u)
+        << language << ": \"" << GetMessage(600, language) << "\"";
+  }
+}
+
 TEST(MessageTable, RankingSystemHintTakesTheNameWhenShown) {
   EXPECT_EQ(GetMessageWithValue(475, English, "TSB-Number"),
             "You may look at players' TSB-Number, correct and\rrun this procedure once more.");
