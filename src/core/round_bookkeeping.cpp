@@ -154,7 +154,7 @@ std::string MatchBackupPath(const Model& m) { return TournamentFilePath(m, m.T.T
 std::string ByeBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "bold.dat"); }
 std::string RestoreWorkFilePath(const Model& m) { return m.DataDir + "krxwork"; }
 
-void RecountRoundsAndSave(Model& m, Platform& p) {
+bool RecountRoundsAndSave(Model& m, Platform& p) {
   Tournament& t = m.T;
   std::optional<Hourglass> hourglass(std::in_place, p);
   const int oldCompleted = t.Round.RoundsCompleted;
@@ -181,6 +181,7 @@ void RecountRoundsAndSave(Model& m, Platform& p) {
     plainStandings = t.ProvisionalMode == 0 && t.MatchWinPairing == 0;
   }
 
+  bool allWritten = true;
   // A double tournament keeps the standings of its completed rounds on file,
   // never the provisional or match-win ranking the caller may have asked for.
   if (completed > 0 && IsDoubleTournament(t)) {
@@ -193,7 +194,7 @@ void RecountRoundsAndSave(Model& m, Platform& p) {
       t.ProvisionalMode = provisional;
       t.MatchWinPairing = matchWin;
     }
-    SaveFinalStandings(m, p);
+    allWritten = SaveFinalStandings(m, p) && allWritten;
   }
 
   if (t.Setup.RatingAdjusting == 1 && completed > oldCompleted && swissComplete) {
@@ -208,9 +209,11 @@ void RecountRoundsAndSave(Model& m, Platform& p) {
     RemoveFileAnyCase(RestoreWorkFilePath(m));
   }
 
-  SaveMatchTable(m, p);
-  SavePlayerRoundTable(m, p);
-  SaveRoundState(m, p);
+  // Each writer runs whatever the one before it did.
+  allWritten = SaveMatchTable(m, p) && allWritten;
+  allWritten = SavePlayerRoundTable(m, p) && allWritten;
+  allWritten = SaveRoundState(m, p) && allWritten;
+  return allWritten;
 }
 
 void DeleteCurrentMatchProgram(Model& m, Platform& p) {

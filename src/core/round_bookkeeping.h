@@ -36,8 +36,9 @@ std::string RestoreWorkFilePath(const Model& m);
 // backups and the work file once the last planned round is complete, and
 // writes the match, player-round and round-state files. Shows nothing except
 // message 466 (and the writers' error texts); a failing step does not stop
-// the others.
-void RecountRoundsAndSave(Model& m, Platform& p);
+// the others. Returns true when every file it writes was written, false when
+// any writer failed (the writer has shown its error text).
+bool RecountRoundsAndSave(Model& m, Platform& p);
 
 // Withdraws the pending round (pairing, byes and results) and lowers
 // CurrentRound to RoundsCompleted; LastResultsRound follows. Refuses a

@@ -18,59 +18,6 @@ inline constexpr int MsgMinimumNumber = 441;    // "Minimum number is "
 inline constexpr int MsgNoFullProgram = 442;    // "It was not possible to make a full match program ..."
 inline constexpr int MsgTryAgain = 443;         // "Please try again."
 inline constexpr int MsgSystemError = 444;      // "Stop 3. System error or programming error. ..."
-inline constexpr int MsgRankingReminder = 466;  // the recount's one message of its own
-
-// Passes everything through and notes whether a message box other than the
-// recount's reminder was shown: the recount tells a failed write only by the
-// writer's error box.
-class WriteErrorWatch : public Platform {
- public:
-  WriteErrorWatch(Platform& inner, std::string reminder) : inner_(inner), reminder_(std::move(reminder)) {}
-  bool SawError() const { return sawError_; }
-
-  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
-                       bool beep) override {
-    if (text != reminder_) sawError_ = true;
-    return inner_.MessageBox(text, title, icon, buttons, beep);
-  }
-  void Beep() override { inner_.Beep(); }
-  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) override {
-    return inner_.InputBox(prompt, title, defaultText);
-  }
-  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& filter,
-                                            const std::string& initialDir) override {
-    return inner_.OpenFileDialog(title, filter, initialDir);
-  }
-  std::optional<std::string> SaveFileDialog(const std::string& title, const std::string& filter,
-                                            const std::string& initialDir,
-                                            const std::string& defaultName) override {
-    return inner_.SaveFileDialog(title, filter, initialDir, defaultName);
-  }
-  std::optional<PrinterFont> ChooseFixedPitchFont(const PrinterFont& initial) override {
-    return inner_.ChooseFixedPitchFont(initial);
-  }
-  bool ChoosePrinter() override { return inner_.ChoosePrinter(); }
-  std::string PrintPages(const PrinterFont& font, const std::vector<PrintedPage>& pages) override {
-    return inner_.PrintPages(font, pages);
-  }
-  void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
-  void BeginHourglass() override { inner_.BeginHourglass(); }
-  void EndHourglass() override { inner_.EndHourglass(); }
-  DateTimeValue Now() override { return inner_.Now(); }
-  std::string ShortDate() override { return inner_.ShortDate(); }
-  std::string ShortTime() override { return inner_.ShortTime(); }
-  char DecimalSign() override { return inner_.DecimalSign(); }
-  void Randomize() override { inner_.Randomize(); }
-  double Random() override { return inner_.Random(); }
-  std::string DriveADir() override { return inner_.DriveADir(); }
-  bool DriveAPresent() override { return inner_.DriveAPresent(); }
-
- private:
-  Platform& inner_;
-  std::string reminder_;
-  bool sawError_ = false;
-};
 
 std::string StopText(const Model& m, const DrawPlan& plan) {
   const int minimum = 2 * m.T.Setup.RoundsPlanned;
@@ -132,9 +79,7 @@ DrawResult DrawRound(Model& m, Platform& platform, const DrawOptions& options, c
 
   ApplyDrawPlan(t, plan);
   report(DrawReportLines(plan, effective, false, m.Language));
-  WriteErrorWatch watch(platform, Msg(m, MsgRankingReminder));
-  RecountRoundsAndSave(m, watch);
-  result.Saved = !watch.SawError();
+  result.Saved = RecountRoundsAndSave(m, platform);
   t.ProvisionalMode = 0;
   t.MatchWinPairing = 0;
   CalcStandings(m);

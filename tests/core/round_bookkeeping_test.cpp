@@ -224,6 +224,36 @@ TEST_F(RoundBookkeeping, SingleTournamentWritesNoDoubleStandings) {
   EXPECT_FALSE(Exists(m.T.FinalStandingsPath));
 }
 
+TEST_F(RoundBookkeeping, RecountTellsWhetherEveryFileWasWritten) {
+  RoundOne();
+  Counters(1, 0, 1);
+  EXPECT_TRUE(RecountRoundsAndSave(m, p));
+  EXPECT_TRUE(p.Messages.empty());
+
+  // The match file cannot be written: its error is shown, the other files
+  // are still written, and the recount answers false.
+  RemoveFileAnyCase(m.T.PlayerRoundsPath);
+  RemoveFileAnyCase(m.T.RoundStatePath);
+  m.T.MatchTablePath = dir_ + "gone/K100kamp.dat";
+  EXPECT_FALSE(RecountRoundsAndSave(m, p));
+  EXPECT_EQ(p.Messages.size(), 1u);
+  EXPECT_TRUE(Exists(m.T.PlayerRoundsPath));
+  EXPECT_EQ(FileRoundState().RoundsCompleted, 1);
+
+  // The last writer failing alone counts as well.
+  SetTournamentFilePaths(m);
+  m.T.RoundStatePath = dir_ + "gone/K100rund.dat";
+  EXPECT_FALSE(RecountRoundsAndSave(m, p));
+
+  // So does the double-tournament standings file.
+  SetTournamentFilePaths(m);
+  m.T.Round.PartnerCode = "K200";
+  m.T.FinalStandingsPath = dir_ + "gone/K100slut.dat";
+  EXPECT_FALSE(RecountRoundsAndSave(m, p));
+  SetTournamentFilePaths(m);
+  EXPECT_TRUE(RecountRoundsAndSave(m, p));
+}
+
 // --- Deletions ------------------------------------------------------------
 
 TEST_F(RoundBookkeeping, DeleteCurrentMatchProgramWithdrawsThePendingRound) {
