@@ -194,6 +194,9 @@ struct Tournament {
   int PlayerCount = 0;
   int ActivePlayers = 0;
   int PreRegCount = 0;
+  // Set when the pre-registration file exists but could not be read: its
+  // records are not in PreRegs, so no writer may replace the file.
+  bool PreRegFileUnreadable = false;
   int PartnerPlayerCount = 0;
   int TournamentOpen = 0;
   int HalfPoints = 0;

@@ -63,6 +63,13 @@ bool Replace(Model& m, Platform& p, const std::string& path, const std::string& 
 
 int Slots(const Model& m) { return m.T.PlayerCount / 2; }
 
+// Beep and 604 "Read error. Please check the format of the file" with the
+// file's path on a second line.
+void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
+  ShowText(m, p, Msg(m, MsgReadErrorCheckFormat) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,
+           MsgButtons::Ok, true);
+}
+
 }  // namespace
 
 std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix) {
@@ -262,25 +269,34 @@ void RecountPlayerCounters(Model& m) {
   }
 }
 
-void LoadPreRegistrations(Model& m, Platform& p) {
+TableLoadResult LoadPreRegistrations(Model& m, Platform& p) {
   Tournament& t = m.T;
   t.PreRegs.assign(1, PreRegRecord{});
   t.PreRegCount = 0;
+  t.PreRegFileUnreadable = false;
   const FileReadResult file = ReadWholeFile(t.PreRegPath);
-  if (file.Status == ReadStatus::Denied) ShowSystemError(m, p, file.ErrorText);
-  if (file.Status != ReadStatus::Ok) return;
+  if (file.Status == ReadStatus::Missing) return TableLoadResult::Missing;
+  if (file.Status == ReadStatus::Denied) {
+    ShowSystemError(m, p, file.ErrorText);
+    t.PreRegFileUnreadable = true;
+    return TableLoadResult::Denied;
+  }
+  t.PreRegFileUnreadable = true;  // until the whole file has been read
+  if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
   std::istringstream in(file.Content);
   ItemReader r(in);
   std::vector<PreRegRecord> list(1);
   const int capacity = t.Setup.Capacity > 0 ? t.Setup.Capacity : PlayerCapacity;
   while (!r.AtEnd() && static_cast<int>(list.size()) - 1 < capacity) {
     PreRegRecord rec;
-    if (!ReadPreRegRecord(r, rec)) return;  // a malformed record: no pre-registrations
+    if (!ReadPreRegRecord(r, rec)) return TableLoadResult::Malformed;  // none taken
     if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
     list.push_back(std::move(rec));
   }
   t.PreRegs = std::move(list);
   t.PreRegCount = static_cast<int>(t.PreRegs.size()) - 1;
+  t.PreRegFileUnreadable = false;
+  return TableLoadResult::Loaded;
 }
 
 TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::string* errorText) {
@@ -395,7 +411,11 @@ bool LoadTournamentData(Model& m, Platform& p) {
     SavePlayers(m, p);
   }
 
-  if (t.Round.DoubleRole == 0) LoadPreRegistrations(m, p);
+  // A pre-registration file that exists but cannot be read leaves the
+  // tournament open without pre-registrations; the user is told once here,
+  // and SavePreRegistrations keeps the file for him to mend.
+  if (t.Round.DoubleRole == 0 && LoadPreRegistrations(m, p) == TableLoadResult::Malformed)
+    ShowPreRegFileUnreadable(m, p);
 
   std::string error;
   const TableLoadResult matches = LoadMatchTable(m, &error);
@@ -474,6 +494,10 @@ bool SaveFinalStandings(Model& m, Platform& p) {
 }
 
 bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count) {
+  if (m.T.PreRegFileUnreadable) {
+    ShowPreRegFileUnreadable(m, p);
+    return false;
+  }
   std::vector<PreRegRecord> list(1);
   for (int i = 1; i <= count; ++i) {
     PreRegRecord rec = preRegs.at(static_cast<std::size_t>(i));

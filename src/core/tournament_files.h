@@ -27,12 +27,13 @@ inline constexpr const char* PreRegSuffix = "delt.pre";
 inline constexpr int MaxNameLength = 23;  // a longer name read back is cut
 
 // Catalogue entries these files show.
-inline constexpr int MsgMaxPlayersReached = 450;   // "Sorry, maximum number of players has been reached"
-inline constexpr int MsgRestBypassed = 451;        // " players have been read, the rest will be bypassed."
-inline constexpr int MsgPlayersFileBad = 452;      // "File of players not found or wrong format"
-inline constexpr int MsgCantOpenTournament = 453;  // "Can't open tournament" (title)
-inline constexpr int MsgMatchFileBad = 454;        // "Match file not found or wrong format"
-inline constexpr int MsgMatchRecordsBad = 455;     // "Match records not found or wrong file format"
+inline constexpr int MsgMaxPlayersReached = 450;     // "Sorry, maximum number of players has been reached"
+inline constexpr int MsgRestBypassed = 451;          // " players have been read, the rest will be bypassed."
+inline constexpr int MsgPlayersFileBad = 452;        // "File of players not found or wrong format"
+inline constexpr int MsgCantOpenTournament = 453;    // "Can't open tournament" (title)
+inline constexpr int MsgMatchFileBad = 454;          // "Match file not found or wrong format"
+inline constexpr int MsgMatchRecordsBad = 455;       // "Match records not found or wrong file format"
+inline constexpr int MsgReadErrorCheckFormat = 604;  // "Read error. Please check the format of the file"
 
 // The path DataDir + code + suffix.
 std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix);
@@ -79,11 +80,15 @@ void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine
 // drawn) shows its message, sets TournamentOpen 0 and returns false.
 bool LoadTournamentData(Model& m, Platform& p);
 
-// Reads PreRegPath into PreRegs (1-based) and PreRegCount; an unreadable
-// file gives 0 pre-registrations (a denied access shows the system's text).
-void LoadPreRegistrations(Model& m, Platform& p);
-
 enum class TableLoadResult { Loaded, Missing, Denied, Malformed };
+
+// Reads PreRegPath into PreRegs (1-based) and PreRegCount. A missing file is
+// no pre-registrations. A file that exists but cannot be read also gives 0
+// pre-registrations (a denied access shows the system's text, anything else
+// is silent here) and sets PreRegFileUnreadable, so that the file is not
+// replaced by SavePreRegistrations until a later read succeeds.
+// LoadTournamentData reports a malformed file with 604 and the file's path.
+TableLoadResult LoadPreRegistrations(Model& m, Platform& p);
 // Read the match file (slots 1..Int(N/2)) and the player-round file (players
 // 1..N) into the existing tables; they show nothing (LoadTournamentData
 // decides by the phase). `errorText` receives the system's text on Denied.
@@ -106,6 +111,8 @@ bool SavePlayerRoundTable(Model& m, Platform& p);
 bool SaveFinalStandings(Model& m, Platform& p);
 // Writes PreRegPath from `preRegs` (1-based, 1..count): rating 0 when the
 // tournament is not rating-adjusting, member number " " when not sanctioned.
+// Refused while PreRegFileUnreadable (beep, 604 and the path; false): the
+// records of a file that could not be read would be lost.
 bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count);
 // Appends one player's line to the player file (Auto Save of player entry).
 bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec);

@@ -289,10 +289,55 @@ TEST_F(TournamentFiles, PreRegistrationsAreRead) {
   EXPECT_EQ(m.T.PreRegs[2].UpfrontByes, 1);
 }
 
-TEST_F(TournamentFiles, BrokenPreRegistrationFileGivesNoneSilently) {
-  dir.Write("K417delt.pre", "\"Dora\",0,0,\" \",0\r\n\"Eve\",x,55,\"DK9\",1\r\n");
+// A pre-registration file that exists but cannot be read opens the
+// tournament without pre-registrations, says so once, and is never replaced
+// from the empty list until it reads again.
+TEST_F(TournamentFiles, BrokenPreRegistrationFileIsReportedAndNotOverwritten) {
+  const std::string broken = "\"Dora\",0,0,\" \",0\r\n\"Eve\",x,55,\"DK9\",1\r\n";
+  dir.Write("K417delt.pre", broken);
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.PreRegCount, 0);
+  EXPECT_TRUE(m.T.PreRegFileUnreadable);
+  const std::string report = GetMessage(604, 1) + "\r" + dir.Path() + "K417delt.pre";
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, report);
+  EXPECT_TRUE(p.Messages[0].Beep);
+
+  std::vector<PreRegRecord> list(2);
+  list[1] = {"Fred", 0, 0, " ", 0};
+  EXPECT_FALSE(SavePreRegistrations(m, p, list, 1));
+  EXPECT_EQ(dir.Read("K417delt.pre"), broken);
+  ASSERT_EQ(p.Messages.size(), 2u);
+  EXPECT_EQ(p.Messages[1].Text, report);
+  EXPECT_TRUE(p.Messages[1].Beep);
+
+  // Mended by hand and read again: the file may be written once more.
+  dir.Write("K417delt.pre", "\"Dora\",0,0,\" \",0\r\n");
+  EXPECT_EQ(LoadPreRegistrations(m, p), TableLoadResult::Loaded);
+  EXPECT_FALSE(m.T.PreRegFileUnreadable);
+  EXPECT_TRUE(SavePreRegistrations(m, p, list, 1));
+  EXPECT_EQ(dir.Read("K417delt.pre"), "\"Fred\",0,0,\" \",0\r\n");
+  EXPECT_EQ(p.Messages.size(), 2u);
+}
+
+TEST_F(TournamentFiles, PreRegistrationFileThatCannotBeOpenedIsKept) {
+  dir.MakeUnreadable("K417delt.pre");
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PreRegCount, 0);
+  EXPECT_TRUE(m.T.PreRegFileUnreadable);
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(604, 1) + "\r" + dir.Path() + "K417delt.pre");
+  std::vector<PreRegRecord> list(2);
+  EXPECT_FALSE(SavePreRegistrations(m, p, list, 1));
+}
+
+TEST_F(TournamentFiles, MissingPreRegistrationFileIsNoneAndMayBeWritten) {
+  EXPECT_EQ(LoadPreRegistrations(m, p), TableLoadResult::Missing);
+  EXPECT_FALSE(m.T.PreRegFileUnreadable);
+  std::vector<PreRegRecord> list(2);
+  list[1] = {"Fred", 0, 0, " ", 0};
+  EXPECT_TRUE(SavePreRegistrations(m, p, list, 1));
   EXPECT_TRUE(p.Messages.empty());
 }
 
