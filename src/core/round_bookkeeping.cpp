@@ -197,6 +197,15 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
     allWritten = SaveFinalStandings(m, p) && allWritten;
   }
 
+  // Once round 1 is complete no player can be enrolled any more: the arrays
+  // keep only their used entries (index 0 unused).
+  const auto shrink = [](auto& records, int count) {
+    const std::size_t used = static_cast<std::size_t>(std::max(0, count)) + 1;
+    if (records.size() > used) records.resize(used);
+  };
+  if (completed == 1 && oldCompleted < 1) shrink(t.Players, t.PlayerCount);
+  if (completed == 1 && t.PreRegCount > 0) shrink(t.PreRegs, t.PreRegCount);
+
   if (t.Setup.RatingAdjusting == 1 && completed > oldCompleted && swissComplete) {
     hourglass.reset();
     ShowMsg(m, p, MsgRankingSystemReminder);

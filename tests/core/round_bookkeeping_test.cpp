@@ -254,6 +254,21 @@ TEST_F(RoundBookkeeping, RecountTellsWhetherEveryFileWasWritten) {
   EXPECT_TRUE(RecountRoundsAndSave(m, p));
 }
 
+TEST_F(RoundBookkeeping, CompletingRoundOneDropsTheUnusedRecords) {
+  RoundOne();
+  Counters(1, 0, 1);
+  m.T.Players.resize(9);
+  m.T.Players[5].PlayerName = "Eve";
+  m.T.PreRegCount = 2;
+  m.T.PreRegs.resize(7);
+  m.T.PreRegs[2].PlayerName = "Zoe";
+  RecountRoundsAndSave(m, p);
+  ASSERT_EQ(m.T.Players.size(), 6u);
+  EXPECT_EQ(m.T.Players[5].PlayerName, "Eve");
+  ASSERT_EQ(m.T.PreRegs.size(), 3u);
+  EXPECT_EQ(m.T.PreRegs[2].PlayerName, "Zoe");
+}
+
 // --- Deletions ------------------------------------------------------------
 
 TEST_F(RoundBookkeeping, DeleteCurrentMatchProgramWithdrawsThePendingRound) {
