@@ -139,6 +139,88 @@ TEST(Standings, WinPercentageWithByesAndZeroZero) {
   ExpectRow(f.m, 4, {17, 59, 3, 1000.0 / 27, 700.0 / 18, 2200.0 / 39});
 }
 
+// Four players who meet again in round 3, under scoring values that differ
+// from one another (2 a match won, 1 a match drawn, 4 a duel won, 1 a duel
+// drawn), so that a formula taking the wrong one shows:
+//   round 1: 1-2 2-0, 3-4 1-1 with a drawn duel
+//   round 2: 1-3 2-1, 2-4 0-2
+//   round 3: 1-2 1-2, 3-4 0-0 (99/99)
+// Round points (as entered): 1 9 9 3 = 21, 2 0 0 9 = 9, 3 5 3 1 = 9,
+// 4 5 9 1 = 15. Every player had an opponent in every round, so the
+// resistance is the plain sum of the opponents' points, a rematch counting
+// twice: 1 9 + 9 + 9 = 27, 2 21 + 15 + 21 = 57, 3 15 + 21 + 15 = 51,
+// 4 9 + 9 + 9 = 27.
+Fixture FourWithRematches() {
+  Fixture f(4);
+  f.m.T.Setup.MatchWonPoints = 2;
+  f.m.T.Setup.MatchDrawnPoints = 1;
+  f.m.T.Setup.DuelWonPoints = 4;
+  f.m.T.Setup.DuelDrawnPoints = 1;
+  f.Table(1, 1, 1, 2, 2, 0, 0, 9, 0);
+  f.Table(1, 2, 3, 4, 1, 1, 1, 5, 5);
+  f.Table(2, 1, 1, 3, 2, 1, 0, 9, 3);
+  f.Table(2, 2, 2, 4, 0, 2, 0, 0, 9);
+  f.Table(3, 1, 1, 2, 1, 2, 0, 3, 9);
+  f.Table(3, 2, 3, 4, ZeroZeroMark, ZeroZeroMark, 0, 1, 1);
+  f.Rounds(3, 3);
+  return f;
+}
+
+TEST(Standings, EveryValueOfBothMethodsWithRematches) {
+  struct Case {
+    int method;
+    std::vector<Values> values;  // players 1..4
+    std::vector<int> positions;
+    StandingsRow third;
+  };
+  const std::vector<Case> cases = {
+      // Matches played 3 each. Match wins (draws 0.5): 1 2, 2 1, 3 1, 4 2.
+      // Duels played: 1 2+3+3, 2 2+2+3, 3 3+3+0, 4 3+2+0. Duel points (own
+      // score + half the drawn duels): 1 2+2+1, 2 0+0+2, 3 1.5+1+0,
+      // 4 1.5+2+0. Match ratios 1 2/3, 2 1/3, 3 1/3, 4 2/3; duel ratios
+      // 1 5/8, 2 2/7, 3 5/12, 4 7/10. Ratio sums: own plus each round's
+      // opponent, 1 meeting 2 twice:
+      //   7: 1 2/3 + 1/3 + 1/3 + 1/3, 2 1/3 + 3 x 2/3, 3 1/3 + 3 x 2/3, 4 2/3 + 3 x 1/3;
+      //   8: 1 5/8 + 2/7 + 5/12 + 2/7, 2 2/7 + 5/8 + 7/10 + 5/8,
+      //      3 5/12 + 7/10 + 5/8 + 7/10, 4 7/10 + 5/12 + 2/7 + 5/12.
+      // 2 and 3 are equal on points and match ratios; 3 has the better duel
+      // ratios.
+      {SumOfRatios,
+       {{21, 27, 3, 8, 2, 5, 5.0 / 3, 271.0 / 168},
+        {9, 57, 3, 7, 1, 2, 7.0 / 3, 313.0 / 140},
+        {9, 51, 3, 6, 1, 2.5, 7.0 / 3, 293.0 / 120},
+        {15, 27, 3, 5, 2, 3.5, 5.0 / 3, 191.0 / 105}},
+       {1, 4, 3, 2},
+       {9, 51, 3, 7.0 / 3, 2.5, 293.0 / 120}},
+      // m = 3. Drawn matches 3 2, 4 2; wins 1 2, 2 1, 4 1; duels won 1 5,
+      // 2 2, 3 2, 4 3; drawn duels 3 1, 4 1. Match points (2 a win, 1 a
+      // draw) 1 4, 2 2, 3 2, 4 4, floored at 3: 2 and 3 count 3.
+      //   8 (opponents' duels): 1 7+6+7, 2 8+5+8, 3 5+8+5, 4 6+7+6;
+      //   9: 1 3+3+3, 2 4+4+4, 3 4+4+4, 4 3+3+3;
+      //   10: 1 2+2+2, 2 5+3+5, 3 3+5+3, 4 2+2+2; 14: 1 0+1+0, 2 0+1+0, 3 1+0+1, 4 1+0+1;
+      //   11 = 9 / (3 x 3 x 2) x 100; 12 = (10 x 4 + 14) / (8 x 4) x 100;
+      //   13 = (6 x 4 + 7) / (4 x 4) x 100.
+      // 2 and 3 are equal on points and 11; 3 has the better own duel-win
+      // percentage.
+      {WinPercentage,
+       {{21, 27, 0, 8, 2, 5, 0, 20, 9, 6, 50, 31.25, 62.5, 1},
+        {9, 57, 0, 7, 1, 2, 0, 21, 12, 13, 200.0 / 3, 5300.0 / 84, 200.0 / 7, 1},
+        {9, 51, 2, 6, 0, 2, 1, 18, 12, 11, 200.0 / 3, 4600.0 / 72, 37.5, 2},
+        {15, 27, 2, 5, 1, 3, 1, 19, 9, 6, 50, 2600.0 / 76, 65, 2}},
+       {1, 4, 3, 2},
+       {9, 51, 3, 200.0 / 3, 37.5, 4600.0 / 72}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    Fixture f = FourWithRematches();
+    f.m.T.Setup.TiebreakSystem = c.method;
+    CalcStandings(f.m);
+    for (int p = 1; p <= 4; ++p) ExpectValues(f.m, p, c.values[static_cast<std::size_t>(p - 1)]);
+    EXPECT_EQ(f.Positions(), c.positions);
+    ExpectRow(f.m, 3, c.third);
+  }
+}
+
 TEST(Standings, HalfPointModeKeepsTheExactResistance) {
   Fixture f = FiveWithByes();
   f.m.T.HalfPoints = 1;
