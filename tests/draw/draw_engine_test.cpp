@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "draw/met_matrix.h"
 #include "draw_fixture.h"
+#include "messages/message_table.h"
 #include "scripted_platform.h"
 
 namespace tavrock {
@@ -449,6 +451,78 @@ TEST_F(DrawEngineTest, FirstWindowIsTriedWhateverItsSize) {
   EXPECT_EQ(plan.Tries, 512u);
   EXPECT_EQ(plan.LargestWindow, 8);
   EXPECT_EQ(plan.IterationLevel, 7);  // E - (l + 1) = 6, one widening
+}
+
+TEST_F(DrawEngineTest, WiderWindowSucceedsAndCountsOneLevelPerWidening) {
+  // Distinct scores: the greedy pairs 1-2, 3-4, 5-6, 7-8 and leaves 9 against
+  // 10, whom he met. Among [7 8 9 10] player 7 has met 9 and 10, so 7-8 is
+  // forced and 9-10 fails: all 64 tries of the last four fail. The window of
+  // six [5..10] (6 = 0.6 x 10, still allowed) has valid orders, e.g. 5-9 6-10
+  // 7-8. The level starts at E - (l + 1) = 0 and one widening makes it 1.
+  MakeTournament(m, 10, 5);
+  m.T.Round.RoundsCompleted = 3;
+  RecordRound(m.T, 1, {{9, 10}});
+  RecordRound(m.T, 2, {{7, 9}});
+  RecordRound(m.T, 3, {{7, 10}});
+  SetStandings(m.T, {{1, 10}, {2, 9}, {3, 8}, {4, 7}, {5, 6}, {6, 5}, {7, 4}, {8, 3}, {9, 2}, {10, 1}});
+
+  DrawPlan plan = Plan();
+
+  ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
+  EXPECT_GT(plan.Tries, 64u);
+  EXPECT_LE(plan.Tries, 64u + 216u);
+  EXPECT_EQ(plan.LargestWindow, 6);
+  EXPECT_EQ(plan.IterationLevel, 1);
+  const PairList pairs = TablePairs(plan);
+  EXPECT_EQ((PairList(pairs.begin(), pairs.begin() + 2)), (PairList{{1, 2}, {3, 4}}));
+  for (const auto& [a, b] : pairs) {
+    const std::pair<int, int> low{std::min(a, b), std::max(a, b)};
+    EXPECT_NE(low, (std::pair{9, 10}));
+    EXPECT_NE(low, (std::pair{7, 9}));
+    EXPECT_NE(low, (std::pair{7, 10}));
+  }
+}
+
+TEST_F(DrawEngineTest, FailureAtTheLastPairShowsTheLevelAfterTwoWidenings) {
+  // 13 and 14 have met each other and all of 9..12. The greedy pairs 1-2 ..
+  // 11-12 and fails at the last pair; no order of [11..14] or [9..14] can
+  // work (13 has nobody there), the window of eight [7..14] can (13 and 14
+  // take 7 and 8). 8 is within 0.6 x 14 = 8.4. Level: 0, then 1, then 2.
+  MakeTournament(m, 14, 7);
+  m.T.Round.RoundsCompleted = 5;
+  RecordRound(m.T, 1, {{13, 9}, {14, 10}});
+  RecordRound(m.T, 2, {{13, 10}, {14, 9}});
+  RecordRound(m.T, 3, {{13, 11}, {14, 12}});
+  RecordRound(m.T, 4, {{13, 12}, {14, 11}});
+  RecordRound(m.T, 5, {{13, 14}});
+  SetStandings(m.T, {{1, 14},
+                     {2, 13},
+                     {3, 12},
+                     {4, 11},
+                     {5, 10},
+                     {6, 9},
+                     {7, 8},
+                     {8, 7},
+                     {9, 6},
+                     {10, 5},
+                     {11, 4},
+                     {12, 3},
+                     {13, 2},
+                     {14, 1}});
+
+  DrawPlan plan = Plan();
+
+  ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
+  EXPECT_GT(plan.Tries, 64u + 216u);
+  EXPECT_EQ(plan.LargestWindow, 8);
+  EXPECT_EQ(plan.IterationLevel, 2);
+  const std::vector<std::string> report = DrawReportLines(plan, DrawOptions{}, true, 1);
+  EXPECT_NE(std::find(report.begin(), report.end(), GetMessage(438, 1) + "2"), report.end());
+  for (const auto& [a, b] : TablePairs(plan)) {
+    if (a == 13 || a == 14 || b == 13 || b == 14) {
+      EXPECT_TRUE(a == 7 || a == 8 || b == 7 || b == 8) << a << "-" << b;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- tables
