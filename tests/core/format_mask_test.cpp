@@ -48,6 +48,44 @@ TEST(FormatMask, FormatsNumbers) {
     EXPECT_EQ(FormatMask(c.Value, c.Mask, c.Sign), c.Expected) << c.Value << " " << c.Mask;
 }
 
+// Every number mask that the reports and sort keys use, worked out by hand.
+TEST(FormatMask, FormatsEveryMaskTheReportsUse) {
+  const NumberMaskCase cases[] = {
+      {2.5, "0", '.', "3"},
+      {-2.5, "0", '.', "-3"},
+      {0.4, "0", '.', "0"},
+      {1, "00", '.', "01"},  // TEMP01
+      {100, "00", '.', "100"},
+      {5, "000", '.', "005"},
+      {1234, "000", '.', "1234"},
+      {12.25, "000.0", '.', "012.3"},
+      {3.14159, "00.000", '.', "03.142"},
+      {9.95, "00.0", '.', "10.0"},  // 9.9499999... in a double: a half on paper
+      {200.0 / 3.0, "00.0000", ',', "66,6667"},
+      {0, "0.0000", '.', "0.0000"},
+      {124.499999999999, "000.00", '.', "124.50"},
+      {123456, "000000", '.', "123456"},
+      {0, "fixed", '.', "0.00"},
+      {-0.005, "fixed", '.', "-0.01"},
+      {5, "@", '.', "5"},
+      {12, "@", '.', "12"},
+      {12, "@@", '.', "12"},
+      {7, "@@", '.', " 7"},
+      {1600, "@@@@@", '.', " 1600"},
+      {55, "@@@@@@@@@@", '.', "        55"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatMask(c.Value, c.Mask, c.Sign), c.Expected) << c.Value << " " << c.Mask;
+}
+
+TEST(FormatMask, MemberNumbersAndNamesInTheirFields) {
+  const std::string name23 = "!@@@@@@@@@@@@@@@@@@@@@@@";
+  EXPECT_EQ(FormatMask(std::string_view("Ann"), name23), "Ann" + std::string(20, ' '));
+  EXPECT_EQ(FormatMask(std::string_view("DK9"), "@@@@@@@@"), "     DK9");
+  EXPECT_EQ(FormatMask(std::string_view("TB12345678"), "@@@@@@@@@"), "TB12345678");  // whole, never cut
+  EXPECT_EQ(FormatMask(std::string_view("x"), "@"), "x");
+}
+
 TEST(FormatMask, NumberTextHasNoTrailingZeros) {
   EXPECT_EQ(NumberText(1.0), "1");
   EXPECT_EQ(NumberText(0.5), "0.5");

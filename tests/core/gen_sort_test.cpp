@@ -38,6 +38,26 @@ TEST(GenSort, EqualKeysKeepTheirOrderAscendingAndReverseDescending) {
   EXPECT_EQ(Descending(l), (std::vector<int>{2, 4, 3, 1}));
 }
 
+TEST(GenSort, KeysEqualButForCaseAreTiesInOrderOfAdding) {
+  SortList l;
+  AddAll(l, {"ann", "Bob", "ANN", "Ann"});
+  EXPECT_EQ(Ascending(l), (std::vector<int>{1, 3, 4, 2}));
+  EXPECT_EQ(Descending(l), (std::vector<int>{2, 4, 3, 1}));
+  EXPECT_EQ(l.KeyAt(1), "ANN");  // stored exactly as added
+}
+
+// Standings keys read from the end: of two fully tied players the one added
+// later (the higher player number) ranks first; the rule is the same for
+// every user.
+TEST(GenSort, TiedStandingsKeysReadDescendingRankTheLaterAddedFirst) {
+  SortList l;
+  l.Clear();
+  const double points[] = {9, 12, 9, 3};
+  for (int player = 1; player <= 4; ++player)
+    l.SetValue(l.Add(FormatMask(points[player - 1], "000") + FormatMask(50.0, "000.00")), player);
+  EXPECT_EQ(Descending(l), (std::vector<int>{2, 3, 1, 4}));
+}
+
 TEST(GenSort, AddReturnsThePositionAfterEqualKeys) {
   SortList l;
   EXPECT_EQ(l.Add("b"), 0);
