@@ -221,15 +221,20 @@ class Engine {
 
   int& Seq(int i) { return plan_.Sequence[static_cast<std::size_t>(i)]; }
 
+  // One pick from 1..size over the list as it stands: the entry picked is
+  // removed and returned, the others keep their order.
+  int TakeRandom(std::vector<int>& list) {
+    const int x = PickFrom(platform_, static_cast<int>(list.size()));
+    const int value = list[static_cast<std::size_t>(x - 1)];
+    list.erase(list.begin() + (x - 1));
+    return value;
+  }
+
   void PairRandom() {
     std::vector<int> left;  // drawable players in number order, the bye taken out
     for (int p = 1; p <= N_; ++p)
       if (At(positionOf_[static_cast<std::size_t>(p)]).Player > 0) left.push_back(p);
-    for (int k = 1; k <= E_; ++k) {
-      int x = PickFrom(platform_, static_cast<int>(left.size()));
-      Seq(k) = left[static_cast<std::size_t>(x - 1)];
-      left.erase(left.begin() + (x - 1));
-    }
+    for (int k = 1; k <= E_; ++k) Seq(k) = TakeRandom(left);
   }
 
   void PairSplit() {
@@ -346,9 +351,7 @@ class Engine {
   bool TryWindow(int windowFirst, std::vector<int>& window) {
     window.assign(plan_.Sequence.begin() + windowFirst, plan_.Sequence.begin() + E_ + 1);
     for (int w = windowFirst; w <= E_; ++w) {
-      int x = PickFrom(platform_, static_cast<int>(window.size()));
-      Seq(w) = window[static_cast<std::size_t>(x - 1)];
-      window.erase(window.begin() + (x - 1));
+      Seq(w) = TakeRandom(window);
       if ((w - windowFirst) % 2 == 1 && met_.Met(Seq(w - 1), Seq(w))) {
         std::copy(window.begin(), window.end(), plan_.Sequence.begin() + w + 1);
         return false;
@@ -364,12 +367,7 @@ class Engine {
     std::vector<int> freeSlots;
     for (int f = 1; f <= tables; ++f) freeSlots.push_back(f);
     for (int i = 1; i <= tables; ++i) {
-      int f = i;
-      if (options_.RandomTables) {
-        int x = PickFrom(platform_, static_cast<int>(freeSlots.size()));
-        f = freeSlots[static_cast<std::size_t>(x - 1)];
-        freeSlots.erase(freeSlots.begin() + (x - 1));
-      }
+      const int f = options_.RandomTables ? TakeRandom(freeSlots) : i;
       plan_.Tables[static_cast<std::size_t>(f)] = {f, Seq(2 * i - 1), Seq(2 * i)};
     }
   }
