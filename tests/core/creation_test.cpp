@@ -39,6 +39,12 @@ class Creation : public ::testing::Test {
   void Cancel() { p.Inputs.emplace_back(std::nullopt); }
 
   bool Exists(const std::string& name) const { return fs::exists(dir / name); }
+  std::string FileBytes(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
   SetupRecord ReadSetupFile(const std::string& code) const {
     std::ifstream in(dir / (code + "fast.dat"), std::ios::binary);
     SetupRecord s;
@@ -184,6 +190,29 @@ TEST_F(Creation, DoubleUkScoringTournament) {
   EXPECT_EQ(m.T.Round.PartnerCode, "C280");
   EXPECT_EQ(p.Messages.back().Text,
             Msg(m, 192) + "\r" + Msg(m, 193) + "N550 / C280\r" + Msg(m, 194) + "\r\r" + Msg(m, 196));
+}
+
+// The files exactly as written: one item a line, CR LF, texts quoted, a text
+// never given an empty line, the same setup in both tournaments of a double.
+TEST_F(Creation, FilesOfADoubleAreWrittenByteForByte) {
+  QueueCode(0.5, 0.5);  // N550
+  QueueCode(0.1, 0.2);  // C280
+  Input("Twin Cup");
+  Input("9");  // maximum rounds
+  Input("");   // maximum players: the capacity
+  Input("");   // tiebreakers: win percentage
+  CreationChecks checks;
+  checks.Double = true;
+  checks.PointConversion = true;
+  ASSERT_TRUE(Create(checks));
+
+  const std::string setup =
+      "\"Twin Cup\"\r\n\r\n8\r\n1\r\n3\r\n3\r\n1\r\n0\r\n9\r\n998\r\n9\r\n0\r\n0\r\n1\r\n1\r\n\r\n"
+      "3\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n\r\n1\r\n";
+  EXPECT_EQ(FileBytes("N550fast.dat"), setup);
+  EXPECT_EQ(FileBytes("C280fast.dat"), setup);
+  EXPECT_EQ(FileBytes("N550rund.dat"), "0\r\n0\r\n998\r\n\"C280\"\r\n0\r\n0\r\n0\r\n");
+  EXPECT_EQ(FileBytes("C280rund.dat"), "0\r\n0\r\n998\r\n\"N550\"\r\n2\r\n0\r\n0\r\n");
 }
 
 TEST_F(Creation, PointConversionAsksTheTiebreakerMethod) {
