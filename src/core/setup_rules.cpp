@@ -409,8 +409,9 @@ SetupSaveCheck CheckSetupSave(const SetupBoxes& b, const SetupRecord& setup, con
   plan.MaxPlayers = round.MaxPlayers;
   plan.Text2 = b.Text2;
   if (!secondOfDouble) {
+    // A fraction below 1 would leave no whole player: it counts as out of range.
     const auto players = ParseTypedNumber(b.Text2);
-    if (!players || *players <= 0 || *players > capacity) plan.Text2 = std::to_string(capacity);
+    if (!players || *players < 1 || *players > capacity) plan.Text2 = std::to_string(capacity);
     plan.MaxPlayers = *ParseTypedWholePart(plan.Text2);
   }
 

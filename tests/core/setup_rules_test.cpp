@@ -495,7 +495,9 @@ TEST_F(SetupSave, UnchangedBoxesKeepTheSetup) {
 }
 
 TEST_F(SetupSave, MaxPlayersOutOfRangeBecomesTheCapacity) {
-  for (const char* text : {"0", "999", "abc", ""}) {
+  // "0.5" is above 0 but holds no whole player: it must not give 0.
+  for (const char* text : {"0", "999", "abc", "", "0.5", "-3"}) {
+    SCOPED_TRACE(text);
     boxes.Text2 = text;
     const SetupSavePlan plan = Plan();
     EXPECT_EQ(plan.Text2, "998");
