@@ -16,6 +16,18 @@ inline constexpr int MaxPointScore = 20;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+// The table at round and slot when it is used (TableNo at least 1) by two
+// players who exist and have a round item; nullptr otherwise.
+const MatchSlot* UsedTable(const Tournament& t, int round, int slot) {
+  if (round < 1 || round > t.Matches.Rounds() || slot < 1 || slot > t.Matches.PerRound()) return nullptr;
+  if (round > t.PlayerRounds.Rounds() || t.PlayerCount > t.PlayerRounds.PerRound()) return nullptr;
+  const MatchSlot& table = t.Matches.at(round, slot);
+  if (table.TableNo < 1 || !InRange(table.PlayerA, 1, t.PlayerCount) ||
+      !InRange(table.PlayerB, 1, t.PlayerCount))
+    return nullptr;
+  return &table;
+}
+
 }  // namespace
 
 const std::vector<PointPair>& AllowedPointPairs() {
@@ -134,11 +146,8 @@ bool IsValidFileResult(const Tournament& t, int a, int b, int d) {
 }
 
 bool StoreMatchResult(Tournament& t, int round, int slot, int a, int b, int d) {
-  if (round < 1 || round > t.Matches.Rounds() || slot < 1 || slot > t.Matches.PerRound()) return false;
+  if (UsedTable(t, round, slot) == nullptr) return false;
   MatchSlot& table = t.Matches.at(round, slot);
-  const int n = t.PlayerCount;
-  if (table.TableNo < 1 || !InRange(table.PlayerA, 1, n) || !InRange(table.PlayerB, 1, n)) return false;
-  if (round > t.PlayerRounds.Rounds() || n > t.PlayerRounds.PerRound()) return false;
   if (!InRange(a, 0, MaxPointScore) || !InRange(b, 0, MaxPointScore) || !InRange(d, 0, MaxPointScore))
     return false;
 
@@ -160,15 +169,10 @@ bool StoreMatchResult(Tournament& t, int round, int slot, int a, int b, int d) {
 EntryOutcome EnterCurrentRoundResult(Model& m, Platform& p, int slot, int a, int b, int d) {
   Tournament& t = m.T;
   const int round = t.Round.CurrentRound;
-  if (round < 1 || round > t.Matches.Rounds() || slot < 1 || slot > t.Matches.PerRound())
-    return EntryOutcome::Refused;
-  if (!IsValidKeyboardResult(t, a, b, d)) return EntryOutcome::Refused;
-  const MatchSlot& table = t.Matches.at(round, slot);
-  if (table.TableNo < 1 || table.PlayerA < 1 || table.PlayerA > t.PlayerCount || table.PlayerB < 1 ||
-      table.PlayerB > t.PlayerCount || round > t.PlayerRounds.Rounds())
-    return EntryOutcome::Refused;
-  if (t.PlayerRounds.at(round, table.PlayerA).RoundPoints > 0 ||
-      t.PlayerRounds.at(round, table.PlayerB).RoundPoints > 0) {
+  const MatchSlot* table = UsedTable(t, round, slot);
+  if (table == nullptr || !IsValidKeyboardResult(t, a, b, d)) return EntryOutcome::Refused;
+  if (t.PlayerRounds.at(round, table->PlayerA).RoundPoints > 0 ||
+      t.PlayerRounds.at(round, table->PlayerB).RoundPoints > 0) {
     if (ShowMsg(m, p, MsgConfirmChange, MsgIcon::Question, MsgButtons::OkCancel, true, MsgChangeOfResult) !=
         MsgAnswer::Ok)
       return EntryOutcome::Cancelled;
