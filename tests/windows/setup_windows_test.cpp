@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -514,6 +515,46 @@ TEST_F(SetupWindows, WindowsTakeTheirGermanCaptions) {
   cstaff* staff = Open<cstaff>("cstaff");
   ASSERT_NE(staff, nullptr);
   EXPECT_EQ(FromQString(staff->windowTitle()), Msg(m, 109));
+}
+
+TEST_F(SetupWindows, EnglishCaptionsOfTheSetupWindow) {
+  OpenTournament(0, 0, 0);
+  frmSetup* form = OpenSetup();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), Q("Tournament Setup"));
+  for (const char* label : {"Label2", "Label3", "Label4", "Label5"})
+    EXPECT_EQ(form->findChild<QLabel*>(Q(label))->text(), Q(" Toggle ")) << label;
+  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command2"))->text(), Q(" &Save and         exit"));
+  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command1"))->text(), Q("E&xit without     saving"));
+}
+
+// The creation window in German and French; rating adjusting has a fixed
+// French caption of its own.
+TEST_F(SetupWindows, CreationWindowTakesItsCatalogueCaptions) {
+  for (int language : {2, 3}) {
+    SCOPED_TRACE(language);
+    m.Language = language;
+    frmCreate form(*main);
+    auto caption = [&form](const char* name) {
+      QWidget* w = form.findChild<QWidget*>(Q(name));
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQString(b->text());
+      if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
+      if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQString(g->title());
+      return std::string("?");
+    };
+    EXPECT_EQ(FromQString(form.windowTitle()), Msg(m, 164));
+    EXPECT_EQ(caption("Label1"), Msg(m, 522));
+    EXPECT_EQ(caption("Command1"), Msg(m, 660));
+    EXPECT_EQ(caption("Command2"), Msg(m, 650));
+    EXPECT_EQ(caption("Command3"), Msg(m, 661));
+    EXPECT_EQ(caption("Command4"), Msg(m, 650));
+    EXPECT_EQ(caption("Check1"), Msg(m, 269));
+    EXPECT_EQ(caption("Check2"), language == 3 ? std::string("Ajustement de ratings") : Msg(m, 369));
+    EXPECT_EQ(caption("Check3"), Msg(m, 56));
+    EXPECT_EQ(caption("Check4"), Msg(m, 331));
+    EXPECT_EQ(caption("Check5"), Msg(m, 335));
+    EXPECT_EQ(caption("Frame1"), Msg(m, 662));
+  }
 }
 
 // ---------------------------------------------------------------- staff window
