@@ -12,91 +12,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <random>
 #include <string>
 
+#include "bench_fixture.h"
 #include "core/model.h"
-#include "core/setup_files.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
 #include "draw/draw_engine.h"
-#include "platform/platform.h"
 #include "results/result_recording.h"
 
 namespace tavrock {
 namespace {
 
-// Answers every box with OK; random numbers from a fixed seed.
-class BenchPlatform : public Platform {
- public:
-  explicit BenchPlatform(std::uint64_t seed) : gen_(seed) {}
-  MsgAnswer MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons, bool) override {
-    return MsgAnswer::Ok;
-  }
-  void Beep() override {}
-  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> SaveFileDialog(const std::string&, const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<PrinterFont> ChooseFixedPitchFont(const PrinterFont&) override { return std::nullopt; }
-  bool ChoosePrinter() override { return false; }
-  std::string PrintPages(const PrinterFont&, const std::vector<PrintedPage>&) override { return {}; }
-  void SetClipboardText(const std::string&) override {}
-  void BeginHourglass() override {}
-  void EndHourglass() override {}
-  DateTimeValue Now() override { return {}; }
-  std::string ShortDate() override { return "20.12.2026"; }
-  std::string ShortTime() override { return "14:30"; }
-  char DecimalSign() override { return '.'; }
-  void Randomize() override {}
-  double Random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
-  std::string DriveADir() override { return "/nonexistent/"; }
-  bool DriveAPresent() override { return false; }
+using bench::BenchPlatform;
 
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
-
- private:
-  std::mt19937_64 gen_;
-};
-
+// A tournament of `players` with no round drawn; bye points 3.
 void MakeTournament(Model& m, int players, int rounds, const std::string& dataDir) {
-  Tournament& t = m.T;
-  t = Tournament{};
-  t.TournamentOpen = 1;
-  t.TournamentCode = "BNCH";
-  t.Round.PartnerCode = "BNCH";
-  t.Setup.MaxRounds = std::max(rounds, MinMaxRounds);
-  t.Setup.RoundsPlanned = rounds;
-  t.Setup.PointConversion = 1;
-  t.Setup.MaxDuels = 3;
-  t.Setup.DuelWonPoints = 3;
-  t.Setup.DuelDrawnPoints = 1;
-  t.Setup.MatchWonPoints = 3;
-  t.Setup.MatchDrawnPoints = 1;
-  t.Setup.ByePoints = 3;
-  t.Setup.Capacity = PlayerCapacity;
-  DeriveSetupValues(t);
-  t.PlayerCount = players;
-  t.ActivePlayers = players;
-  t.Players.assign(static_cast<std::size_t>(players) + 1, PlayerRecord{});
-  for (int p = 1; p <= players; ++p) {
-    t.Players[static_cast<std::size_t>(p)].PlayerNo = p;
-    t.Players[static_cast<std::size_t>(p)].Rating = DefaultRating;
-  }
-  t.Matches.Resize(t.Setup.MaxRounds, players / 2 + 1);
-  t.PlayerRounds.Resize(t.Setup.MaxRounds, players);
-  m.DataDir = dataDir;
-  SetTournamentFilePaths(m);
+  bench::MakeTournament(m, players, rounds, dataDir, SumOfRatios, 3);
 }
 
 void StoreRandomResults(Tournament& t, BenchPlatform& rng, int round) {
@@ -180,15 +112,14 @@ void BM_EngineTournament(benchmark::State& state) {
 void BM_DrawRoundTournament(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
   const int rounds = static_cast<int>(state.range(1));
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavrock_bench_draw";
-  std::filesystem::create_directories(dir);
+  bench::BenchDir dir;
   Totals totals;
   std::uint64_t seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
     BenchPlatform rng(seed++);
     Model m;
-    MakeTournament(m, players, rounds, dir.string() + "/");
+    MakeTournament(m, players, rounds, dir.Path());
     CalcStandings(m);
     state.ResumeTiming();
     for (int h = 1; h <= rounds; ++h) {
@@ -218,7 +149,6 @@ void BM_DrawRoundTournament(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  std::filesystem::remove_all(dir);
   Report(state, totals);
 }
 
