@@ -122,6 +122,60 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaptionAndFunctionKey) {
   }
 }
 
+// The objectNames of a menu's entries top to bottom, separators included.
+QStringList EntryNames(const QMenu* menu) {
+  QStringList names;
+  for (const QAction* a : menu->actions()) names << a->objectName();
+  return names;
+}
+
+TEST_F(MainWindowTest, EachMenuHoldsItsItemsInOrder) {
+  h1 w(model, platform);
+  struct Menu {
+    const char* name;
+    std::vector<const char*> entries;
+  };
+  const Menu menus[] = {
+      {"mnu_file",
+       {"mnu_su", "mnu_chtie", "fim3", "mnu_cnt", "fim2", "mnu_cftd", "fim1", "mnu_version", "fim4",
+        "mnu_q"}},
+      {"mnu_version", {"mnu_lv1", "mnu_lv2", "mnu_lv3"}},
+      {"mnu_edit",
+       {"mnu_pln", "mnu_pld", "mnu_upr", "me1", "kamp_res", "R_diskette", "me2", "R_playoff", "me3",
+        "mnu_chs", "me4", "mnu_copyc"}},
+      {"mnu_view",
+       {"vis_spillere2", "vis_spillere",  "mnu_pbr",    "mv1",    "vis_program1", "vis_program2", "mv2",
+        "vis_stilling",  "vis_stilling2", "vis_double", "mv3",    "foresp",       "mnu_tie",      "mv4",
+        "vis_master",    "vis_tbrapport", "mv5",        "vis_ts", "mv6",          "mnu_search"}},
+      {"mnu_perf",
+       {"the_draw", "mpf5", "selq", "mnu_fp", "mnu_fp2", "ots", "mpf3", "playoff", "mpf1", "tb_file", "mpf2",
+        "ptk", "mpf4", "mnu_rlp"}},
+      {"mnu_pr",
+       {"mnu_pspil2", "mnu_pspil", "pmnu_pbr", "mpr5", "pmnu_pre", "mpr1", "print_program1", "print_program2",
+        "mpr2", "print_stilling", "print_double", "mpr3", "print_master", "print_tbrapport", "mpr4",
+        "mnu_pcer", "tpr", "mnu_ts"}},
+      {"mnuab", {"om"}},
+  };
+  for (const Menu& menu : menus) {
+    const auto* qmenu = w.findChild<QMenu*>(QString::fromLatin1(menu.name));
+    ASSERT_NE(qmenu, nullptr) << menu.name;
+    QStringList expected;
+    for (const char* entry : menu.entries) expected << QString::fromLatin1(entry);
+    QStringList names = EntryNames(qmenu);
+    // The File menu goes on with the window list, whose entries have no name.
+    if (QLatin1String(menu.name) == QLatin1String("mnu_file")) {
+      for (qsizetype i = expected.size(); i < names.size(); ++i) EXPECT_TRUE(names[i].isEmpty()) << i;
+      names = names.mid(0, expected.size());
+    }
+    EXPECT_EQ(names, expected) << menu.name;
+  }
+  QStringList readMe;
+  for (int i = 0; i < 30; ++i) readMe << QStringLiteral("rme_%1").arg(i);
+  const auto* readMeMenu = w.findChild<QMenu*>(QStringLiteral("readme"));
+  ASSERT_NE(readMeMenu, nullptr);
+  EXPECT_EQ(EntryNames(readMeMenu), readMe);
+}
+
 TEST_F(MainWindowTest, ReadMeItemsShareOneCommandThatGetsTheIndex) {
   h1 w(model, platform);
   std::vector<int> chosen;
