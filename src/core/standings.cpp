@@ -74,24 +74,51 @@ void ResetOutputs(Tournament& t) {
   t.Standings.assign(static_cast<std::size_t>(n) + 1, StandingsRow{});
 }
 
+// Calls f(table) for every table of two players of this tournament in
+// rounds first..last.
+template <typename F>
+void ForEachTable(const Rounds& rs, int first, int last, F f) {
+  for (int r = first; r <= last; ++r) {
+    for (int s = 1; s <= rs.Slots(); ++s) {
+      if (const MatchSlot* m = rs.Table(r, s)) f(*m);
+    }
+  }
+}
+
+// Calls f(o) for every real opponent o of player p in rounds first..last,
+// once per round (an opponent met twice comes twice).
+template <typename F>
+void ForEachOpponent(const Rounds& rs, int p, int first, int last, F f) {
+  for (int r = first; r <= last; ++r) {
+    const int o = rs.Opponent(r, p);
+    if (rs.IsRealOpponent(o)) f(o);
+  }
+}
+
+// The duels of a table, with 99 (the 0-0 mark) taken as 0.
+struct TableDuels {
+  int A = 0;  // PlayerA's score
+  int B = 0;  // PlayerB's score
+  int Drawn = 0;
+  int Played() const { return A + B + Drawn; }
+};
+
+TableDuels DuelsOf(const MatchSlot& m) { return {DuelScore(m.ScoreA), DuelScore(m.ScoreB), m.DrawnDuels}; }
+
 // Match wins over rounds first..last, a drawn match (0-0 included) half a win
 // each.
 void AddMatchWins(Tournament& t, const Rounds& rs, int first, int last) {
   TiebreakWorkTable& w = t.TiebreakWork;
-  for (int r = first; r <= last; ++r) {
-    for (int s = 1; s <= rs.Slots(); ++s) {
-      const MatchSlot* m = rs.Table(r, s);
-      if (m == nullptr) continue;
-      if (m->ScoreA > m->ScoreB) {
-        w.at(kMatchWins, m->PlayerA) += 1;
-      } else if (m->ScoreB > m->ScoreA) {
-        w.at(kMatchWins, m->PlayerB) += 1;
-      } else {
-        w.at(kMatchWins, m->PlayerA) += 0.5;
-        w.at(kMatchWins, m->PlayerB) += 0.5;
-      }
+  ForEachTable(rs, first, last, [&](const MatchSlot& m) {
+    if (m.ScoreA > m.ScoreB) {
+      w.at(kMatchWins, m.PlayerA) += 1;
+    } else if (m.ScoreB > m.ScoreA) {
+      w.at(kMatchWins, m.PlayerB) += 1;
+    } else {
+      w.at(kMatchWins, m.PlayerA) += 0.5;
+      w.at(kMatchWins, m.PlayerB) += 0.5;
     }
-  }
+  });
 }
 
 void CalcPoints(Tournament& t, const Rounds& rs, int n) {
@@ -124,9 +151,7 @@ void CalcResistance(Tournament& t, const Rounds& rs, int n) {
   for (int p = 1; p <= players; ++p) {
     double sum = 0;
     int k = 0;
-    for (int r = 1; r <= n; ++r) {
-      const int o = rs.Opponent(r, p);
-      if (!rs.IsRealOpponent(o)) continue;
+    ForEachOpponent(rs, p, 1, n, [&](int o) {
       ++k;
       const double x = adjusted[static_cast<std::size_t>(o)];
       const int l = played[static_cast<std::size_t>(o)];
@@ -135,7 +160,7 @@ void CalcResistance(Tournament& t, const Rounds& rs, int n) {
       } else if (l > 0) {
         sum += x * n / l;
       }
-    }
+    });
     if (k > 0 && k < n) sum = sum * n / k;
     t.TiebreakWork.at(kResistance, p) = t.HalfPoints != 0 ? sum : RoundHalfAway(sum, 0);
   }
@@ -184,39 +209,67 @@ std::vector<int> Rank(const Tournament& t, const std::vector<KeyField>& fields) 
 
 bool ConvertsPoints(const Tournament& t) { return t.Setup.PointConversion != 0; }
 
+// The TiebreakWork value numbers that fill the columns of a position; 0 leaves
+// the column 0. Column 3 is always the player number.
+struct Columns {
+  int Column1 = kPoints;
+  int Column2 = kResistance;
+  int Column4 = 0;
+  int Column5 = 0;
+  int Column6 = 0;
+};
+
+// Ranks the players by the key and fills the positions 1..N.
+void FillStandings(Tournament& t, const std::vector<KeyField>& key, const Columns& c) {
+  const TiebreakWorkTable& w = t.TiebreakWork;
+  const std::vector<int> order = Rank(t, key);
+  const auto value = [&](int number, int p) { return number == 0 ? 0.0 : w.at(number, p); };
+  for (int k = 1; k <= std::max(0, t.PlayerCount); ++k) {
+    StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
+    const int p = order[static_cast<std::size_t>(k)];
+    row.Points = value(c.Column1, p);
+    row.Resistance = value(c.Column2, p);
+    row.PlayerNo = p;
+    row.Tiebreak1 = value(c.Column4, p);
+    row.Tiebreak2 = value(c.Column5, p);
+    row.Tiebreak3 = value(c.Column6, p);
+  }
+}
+
 // The ranking of the point score system and of match-win mode, shared by
 // both methods. Returns false when neither applies.
 bool RankSharedModes(Tournament& t, const Rounds& rs) {
-  TiebreakWorkTable& w = t.TiebreakWork;
   if (!ConvertsPoints(t)) {
-    const std::vector<int> order = Rank(t, {{kPoints, "000"}, {kResistance, "000.0"}});
-    for (int k = 1; k <= rs.Players(); ++k) {
-      StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
-      const int p = order[static_cast<std::size_t>(k)];
-      row.Points = w.at(kPoints, p);
-      row.Resistance = w.at(kResistance, p);
-      row.PlayerNo = p;
-    }
+    FillStandings(t, {{kPoints, "000"}, {kResistance, "000.0"}}, Columns{});
     return true;
   }
   if (t.MatchWinPairing != 0) {
     // A bye of a completed round counts as a match won.
     for (int p = 1; p <= rs.Players(); ++p) {
       for (int r = 1; r <= t.Round.RoundsCompleted; ++r) {
-        if (rs.Opponent(r, p) == ByeMarker) w.at(kMatchWins, p) += 1;
+        if (rs.Opponent(r, p) == ByeMarker) t.TiebreakWork.at(kMatchWins, p) += 1;
       }
     }
-    const std::vector<int> order = Rank(t, {{kMatchWins, "00.0"}});
-    for (int k = 1; k <= rs.Players(); ++k) {
-      StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
-      const int p = order[static_cast<std::size_t>(k)];
-      row.Points = w.at(kMatchWins, p);
-      row.PlayerNo = p;
-    }
+    FillStandings(t, {{kMatchWins, "00.0"}}, Columns{kMatchWins, 0});
     return true;
   }
   return false;
 }
+
+// What both methods share: the outputs re-created, the rounds counted n, the
+// window's first round, and points and resistance over rounds 1..n.
+struct Calculation {
+  explicit Calculation(Tournament& t) : rs(t), n(RoundsCounted(t)), first(WindowStart(t)) {
+    ResetOutputs(t);
+    if (n >= 1) {
+      CalcPoints(t, rs, n);
+      CalcResistance(t, rs, n);
+    }
+  }
+  const Rounds rs;
+  const int n;
+  const int first;
+};
 
 }  // namespace
 
@@ -237,76 +290,50 @@ void CalcStandingsSumOfRatios(Model& m) {
   constexpr int kDuelRatioSum = 8;
 
   Tournament& t = m.T;
-  ResetOutputs(t);
-  const Rounds rs(t);
+  const Calculation c(t);
+  const Rounds& rs = c.rs;
   TiebreakWorkTable& w = t.TiebreakWork;
-  const int n = RoundsCounted(t);
-  const bool matchWin = t.MatchWinPairing != 0;
+  const bool windowHasCompletedRound = t.Round.CutRound <= 0 || t.Round.CutRound < t.Round.RoundsCompleted;
 
-  if (n >= 1) {
-    const int first = WindowStart(t);
-    const bool windowHasCompletedRound = t.Round.CutRound <= 0 || t.Round.CutRound < t.Round.RoundsCompleted;
-    CalcPoints(t, rs, n);
-    if (ConvertsPoints(t)) {
-      if (matchWin) {
-        AddMatchWins(t, rs, 1, n);
-      } else if (windowHasCompletedRound) {
-        AddMatchWins(t, rs, first, n);
-        for (int r = first; r <= n; ++r) {
-          for (int s = 1; s <= rs.Slots(); ++s) {
-            const MatchSlot* ms = rs.Table(r, s);
-            if (ms == nullptr) continue;
-            const int a = DuelScore(ms->ScoreA);
-            const int b = DuelScore(ms->ScoreB);
-            const int duels = a + b + ms->DrawnDuels;
-            w.at(kDuelsPlayed, ms->PlayerA) += duels;
-            w.at(kDuelsPlayed, ms->PlayerB) += duels;
-            w.at(kDuelPoints, ms->PlayerA) += a + ms->DrawnDuels / 2.0;
-            w.at(kDuelPoints, ms->PlayerB) += b + ms->DrawnDuels / 2.0;
-          }
-        }
-        for (int p = 1; p <= rs.Players(); ++p) {
-          int played = 0;
-          for (int r = first; r <= n; ++r) {
-            if (rs.IsRealOpponent(rs.Opponent(r, p))) ++played;
-          }
-          w.at(kMatchesPlayed, p) = played;
-        }
+  if (c.n >= 1 && ConvertsPoints(t)) {
+    if (t.MatchWinPairing != 0) {
+      AddMatchWins(t, rs, 1, c.n);
+    } else if (windowHasCompletedRound) {
+      AddMatchWins(t, rs, c.first, c.n);
+      ForEachTable(rs, c.first, c.n, [&](const MatchSlot& ms) {
+        const TableDuels d = DuelsOf(ms);
+        w.at(kDuelsPlayed, ms.PlayerA) += d.Played();
+        w.at(kDuelsPlayed, ms.PlayerB) += d.Played();
+        w.at(kDuelPoints, ms.PlayerA) += d.A + d.Drawn / 2.0;
+        w.at(kDuelPoints, ms.PlayerB) += d.B + d.Drawn / 2.0;
+      });
+      for (int p = 1; p <= rs.Players(); ++p) {
+        ForEachOpponent(rs, p, c.first, c.n, [&](int) { w.at(kMatchesPlayed, p) += 1; });
       }
-    }
-    CalcResistance(t, rs, n);
-    if (ConvertsPoints(t) && !matchWin && windowHasCompletedRound) {
+      // A player's own ratios and those of each of his opponents.
+      const auto matchRatio = [&](int p) {
+        return w.at(kMatchesPlayed, p) > 0 ? w.at(kMatchWins, p) / w.at(kMatchesPlayed, p) : 0.0;
+      };
+      const auto duelRatio = [&](int p) {
+        return w.at(kDuelsPlayed, p) > 0 ? w.at(kDuelPoints, p) / w.at(kDuelsPlayed, p) : 0.0;
+      };
       for (int p = 1; p <= rs.Players(); ++p) {
         double matchRatios = 0;
         double duelRatios = 0;
-        for (int r = first; r <= n; ++r) {
-          const int o = rs.Opponent(r, p);
-          if (!rs.IsRealOpponent(o)) continue;
-          if (w.at(kMatchesPlayed, o) > 0) matchRatios += w.at(kMatchWins, o) / w.at(kMatchesPlayed, o);
-          if (w.at(kDuelsPlayed, o) > 0) duelRatios += w.at(kDuelPoints, o) / w.at(kDuelsPlayed, o);
-        }
-        if (w.at(kMatchesPlayed, p) > 0) matchRatios += w.at(kMatchWins, p) / w.at(kMatchesPlayed, p);
-        if (w.at(kDuelsPlayed, p) > 0) duelRatios += w.at(kDuelPoints, p) / w.at(kDuelsPlayed, p);
-        w.at(kMatchRatioSum, p) = matchRatios;
-        w.at(kDuelRatioSum, p) = duelRatios;
+        ForEachOpponent(rs, p, c.first, c.n, [&](int o) {
+          matchRatios += matchRatio(o);
+          duelRatios += duelRatio(o);
+        });
+        w.at(kMatchRatioSum, p) = matchRatios + matchRatio(p);
+        w.at(kDuelRatioSum, p) = duelRatios + duelRatio(p);
       }
     }
   }
 
   if (RankSharedModes(t, rs)) return;
-  const std::vector<int> order = Rank(
-      t,
-      {{kPoints, "000.0"}, {kMatchRatioSum, "00.000"}, {kDuelRatioSum, "00.000"}, {kResistance, "000.00"}});
-  for (int k = 1; k <= rs.Players(); ++k) {
-    StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
-    const int p = order[static_cast<std::size_t>(k)];
-    row.Points = w.at(kPoints, p);
-    row.Resistance = w.at(kResistance, p);
-    row.PlayerNo = p;
-    row.Tiebreak1 = w.at(kMatchRatioSum, p);
-    row.Tiebreak2 = w.at(kDuelPoints, p);
-    row.Tiebreak3 = w.at(kDuelRatioSum, p);
-  }
+  FillStandings(
+      t, {{kPoints, "000.0"}, {kMatchRatioSum, "00.000"}, {kDuelRatioSum, "00.000"}, {kResistance, "000.00"}},
+      Columns{kPoints, kResistance, kMatchRatioSum, kDuelPoints, kDuelRatioSum});
 }
 
 void CalcStandingsWinPercentage(Model& m) {
@@ -324,76 +351,64 @@ void CalcStandingsWinPercentage(Model& m) {
   constexpr int kOppDrawnDuels = 14;
 
   Tournament& t = m.T;
-  ResetOutputs(t);
-  const Rounds rs(t);
+  const Calculation c(t);
+  const Rounds& rs = c.rs;
   TiebreakWorkTable& w = t.TiebreakWork;
-  const int n = RoundsCounted(t);
-  const bool matchWin = t.MatchWinPairing != 0;
+  // Completed rounds of the window.
+  const int completed = std::max(
+      0, t.Round.CutRound > 0 ? t.Round.RoundsCompleted - t.Round.CutRound : t.Round.RoundsCompleted);
 
-  if (n >= 1) {
-    const int first = WindowStart(t);
-    // Completed rounds of the window.
-    const int completed = std::max(
-        0, t.Round.CutRound > 0 ? t.Round.RoundsCompleted - t.Round.CutRound : t.Round.RoundsCompleted);
-    CalcPoints(t, rs, n);
-    CalcResistance(t, rs, n);
-    if (ConvertsPoints(t)) {
-      if (matchWin) {
-        AddMatchWins(t, rs, 1, n);
-      } else {
-        for (int r = first; r <= n; ++r) {
-          for (int s = 1; s <= rs.Slots(); ++s) {
-            const MatchSlot* ms = rs.Table(r, s);
-            if (ms == nullptr) continue;
-            if (ms->ScoreA > ms->ScoreB) {
-              w.at(kMatchWins, ms->PlayerA) += 1;
-            } else if (ms->ScoreB > ms->ScoreA) {
-              w.at(kMatchWins, ms->PlayerB) += 1;
-            } else {
-              w.at(kDrawnMatches, ms->PlayerA) += 1;
-              w.at(kDrawnMatches, ms->PlayerB) += 1;
-            }
-            const int a = DuelScore(ms->ScoreA);
-            const int b = DuelScore(ms->ScoreB);
-            const int duels = a + b + ms->DrawnDuels;
-            w.at(kDuelsPlayed, ms->PlayerA) += duels;
-            w.at(kDuelsPlayed, ms->PlayerB) += duels;
-            w.at(kDuelsWon, ms->PlayerA) += a;
-            w.at(kDuelsWon, ms->PlayerB) += b;
-            w.at(kDrawnDuels, ms->PlayerA) += ms->DrawnDuels;
-            w.at(kDrawnDuels, ms->PlayerB) += ms->DrawnDuels;
-          }
+  if (c.n >= 1 && ConvertsPoints(t)) {
+    if (t.MatchWinPairing != 0) {
+      AddMatchWins(t, rs, 1, c.n);
+    } else {
+      ForEachTable(rs, c.first, c.n, [&](const MatchSlot& ms) {
+        if (ms.ScoreA > ms.ScoreB) {
+          w.at(kMatchWins, ms.PlayerA) += 1;
+        } else if (ms.ScoreB > ms.ScoreA) {
+          w.at(kMatchWins, ms.PlayerB) += 1;
+        } else {
+          w.at(kDrawnMatches, ms.PlayerA) += 1;
+          w.at(kDrawnMatches, ms.PlayerB) += 1;
         }
-        if (completed > 0) {
-          const double matchWon = t.Setup.MatchWonPoints;
-          const double matchDrawn = t.Setup.MatchDrawnPoints;
-          const double duelWon = t.Setup.DuelWonPoints;
-          const double duelDrawn = t.Setup.DuelDrawnPoints;
-          for (int p = 1; p <= rs.Players(); ++p) {
-            for (int r = first; r <= n; ++r) {
-              const int o = rs.Opponent(r, p);
-              if (!rs.IsRealOpponent(o)) continue;
-              w.at(kOppDuelsPlayed, p) += w.at(kDuelsPlayed, o);
-              w.at(kOppDuelsWon, p) += w.at(kDuelsWon, o);
-              w.at(kOppDrawnDuels, p) += w.at(kDrawnDuels, o);
-              // Each opponent counts at least one point per completed round.
-              const double points = w.at(kMatchWins, o) * matchWon + w.at(kDrawnMatches, o) * matchDrawn;
-              w.at(kOppMatchPoints, p) += std::max(points, static_cast<double>(completed));
+        const TableDuels d = DuelsOf(ms);
+        w.at(kDuelsPlayed, ms.PlayerA) += d.Played();
+        w.at(kDuelsPlayed, ms.PlayerB) += d.Played();
+        w.at(kDuelsWon, ms.PlayerA) += d.A;
+        w.at(kDuelsWon, ms.PlayerB) += d.B;
+        w.at(kDrawnDuels, ms.PlayerA) += d.Drawn;
+        w.at(kDrawnDuels, ms.PlayerB) += d.Drawn;
+      });
+      if (completed > 0) {
+        const double matchWon = t.Setup.MatchWonPoints;
+        const double matchDrawn = t.Setup.MatchDrawnPoints;
+        const double duelWon = t.Setup.DuelWonPoints;
+        const double duelDrawn = t.Setup.DuelDrawnPoints;
+        // Duel points over duels played, as a percentage.
+        const auto duelWinPct = [&](double won, double drawn, double played) {
+          return (won * duelWon + drawn * duelDrawn) / (played * duelWon) * 100;
+        };
+        for (int p = 1; p <= rs.Players(); ++p) {
+          ForEachOpponent(rs, p, c.first, c.n, [&](int o) {
+            w.at(kOppDuelsPlayed, p) += w.at(kDuelsPlayed, o);
+            w.at(kOppDuelsWon, p) += w.at(kDuelsWon, o);
+            w.at(kOppDrawnDuels, p) += w.at(kDrawnDuels, o);
+            // Each opponent counts at least one point per completed round.
+            const double points = w.at(kMatchWins, o) * matchWon + w.at(kDrawnMatches, o) * matchDrawn;
+            w.at(kOppMatchPoints, p) += std::max(points, static_cast<double>(completed));
+          });
+          if (t.Setup.MatchWonPoints > 0) {
+            w.at(kOppMatchWinPct, p) =
+                w.at(kOppMatchPoints, p) / (static_cast<double>(completed) * completed * matchWon) * 100;
+          }
+          if (t.Setup.DuelWonPoints >= 1) {
+            if (w.at(kOppDuelsPlayed, p) > 0) {
+              w.at(kOppDuelWinPct, p) =
+                  duelWinPct(w.at(kOppDuelsWon, p), w.at(kOppDrawnDuels, p), w.at(kOppDuelsPlayed, p));
             }
-            if (t.Setup.MatchWonPoints > 0) {
-              w.at(kOppMatchWinPct, p) =
-                  w.at(kOppMatchPoints, p) / (static_cast<double>(completed) * completed * matchWon) * 100;
-            }
-            if (t.Setup.DuelWonPoints >= 1) {
-              if (w.at(kOppDuelsPlayed, p) > 0) {
-                w.at(kOppDuelWinPct, p) =
-                    (w.at(kOppDuelsWon, p) * duelWon + w.at(kOppDrawnDuels, p) * duelDrawn) /
-                    (w.at(kOppDuelsPlayed, p) * duelWon) * 100;
-              }
-              if (w.at(kDuelsPlayed, p) > 0) {
-                w.at(kOwnDuelWinPct, p) = (w.at(kDuelsWon, p) * duelWon + w.at(kDrawnDuels, p) * duelDrawn) /
-                                          (w.at(kDuelsPlayed, p) * duelWon) * 100;
-              }
+            if (w.at(kDuelsPlayed, p) > 0) {
+              w.at(kOwnDuelWinPct, p) =
+                  duelWinPct(w.at(kDuelsWon, p), w.at(kDrawnDuels, p), w.at(kDuelsPlayed, p));
             }
           }
         }
@@ -402,21 +417,13 @@ void CalcStandingsWinPercentage(Model& m) {
   }
 
   if (RankSharedModes(t, rs)) return;
-  const std::vector<int> order = Rank(t, {{kPoints, "000.0"},
-                                          {kOppMatchWinPct, "000.0000"},
-                                          {kOwnDuelWinPct, "000.0000"},
-                                          {kOppDuelWinPct, "000.0000"},
-                                          {kResistance, "000.00"}});
-  for (int k = 1; k <= rs.Players(); ++k) {
-    StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
-    const int p = order[static_cast<std::size_t>(k)];
-    row.Points = w.at(kPoints, p);
-    row.Resistance = w.at(kResistance, p);
-    row.PlayerNo = p;
-    row.Tiebreak1 = w.at(kOppMatchWinPct, p);
-    row.Tiebreak2 = w.at(kOwnDuelWinPct, p);
-    row.Tiebreak3 = w.at(kOppDuelWinPct, p);
-  }
+  FillStandings(t,
+                {{kPoints, "000.0"},
+                 {kOppMatchWinPct, "000.0000"},
+                 {kOwnDuelWinPct, "000.0000"},
+                 {kOppDuelWinPct, "000.0000"},
+                 {kResistance, "000.00"}},
+                Columns{kPoints, kResistance, kOppMatchWinPct, kOwnDuelWinPct, kOppDuelWinPct});
 }
 
 }  // namespace tavrock
