@@ -263,6 +263,27 @@ TEST_F(DrawRoundTest, WholeTournamentThroughTheDrawTheResultEntryAndTheRecount) 
   EXPECT_EQ(std::count(byes.begin() + 1, byes.end(), 1), 8);  // eight byes, eight players
 }
 
+// Notes when the generator is seeded, and how many numbers were drawn by then.
+class SeedWatchPlatform : public ScriptedPlatform {
+ public:
+  void Randomize() override { seededAfter.push_back(RandomCalls); }
+  std::vector<int> seededAfter;
+};
+
+TEST_F(DrawRoundTest, EachDrawSeedsTheGeneratorBeforeItsFirstPick) {
+  Make(5, 2);  // a random round 1 with a bye: picks from the first step on
+  SeedWatchPlatform seeded;
+
+  ASSERT_EQ(DrawRound(m, seeded, DrawOptions{}).Outcome, DrawOutcome::Success);
+  ASSERT_GT(seeded.RandomCalls, 0);
+  EXPECT_EQ(seeded.seededAfter, std::vector<int>{0});
+
+  // A draw that stops seeds as well (round 1 is pending now: stop 444).
+  const int before = seeded.RandomCalls;
+  EXPECT_EQ(DrawRound(m, seeded, DrawOptions{}).Outcome, DrawOutcome::Stop444);
+  EXPECT_EQ(seeded.seededAfter, (std::vector<int>{0, before}));
+}
+
 TEST(DrawReportLinesTest, ClassicSwissWithRandomTablesAndIterationLevel) {
   DrawPlan plan;
   plan.Method = DrawMethod::ClassicSwiss;
