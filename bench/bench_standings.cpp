@@ -45,7 +45,10 @@ void BM_RecountRoundsAndSave(benchmark::State& state) {
   bench::BenchPlatform p;
   for (auto _ : state) {
     m.T.Round.RoundsCompleted = MaxMaxRounds - 1;
-    RecountRoundsAndSave(m, p);
+    if (!RecountRoundsAndSave(m, p)) {
+      state.SkipWithError("a round file was not written");
+      return;
+    }
     benchmark::DoNotOptimize(m.T.Round.RoundsCompleted);
   }
 }
