@@ -46,6 +46,10 @@ std::string PointValueText(double value) {
   return out.str();
 }
 
+void CloseChildForm(h1& mainWindow, const char* objectName) {
+  if (QWidget* form = mainWindow.FindChildForm(QString::fromLatin1(objectName))) form->close();
+}
+
 }  // namespace tavrock
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
@@ -446,10 +450,6 @@ SetupBoxes frmSetup::ReadBoxes() const {
   return b;
 }
 
-void frmSetup::CloseChild(const char* objectName) {
-  if (QWidget* form = main_.FindChildForm(Name(objectName))) form->close();
-}
-
 void frmSetup::Command2Click() {
   Model& m = main_.model();
   Platform& p = main_.platform();
@@ -521,7 +521,7 @@ void frmSetup::Command2Click() {
   if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
   scoringSwitched_ = false;
   ShowMsg(m, p, MsgSetupSaved);
-  CloseChild("frmResult");
-  CloseChild("frmSpillere");
+  CloseChildForm(main_, "frmResult");
+  CloseChildForm(main_, "frmSpillere");
   close();
 }

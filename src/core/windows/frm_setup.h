@@ -24,6 +24,10 @@ void RefuseForbiddenCharacters(QLineEdit* box, Platform& platform);
 
 // The text a point value shows in its box: whole numbers without decimals.
 std::string PointValueText(double value);
+
+// Closes the main window's child form of that objectName when it is open
+// (its own closing steps run).
+void CloseChildForm(h1& mainWindow, const char* objectName);
 }  // namespace tavrock
 
 // A label that reacts to a click (the " Toggle " labels).
@@ -78,7 +82,6 @@ class frmSetup : public QWidget {
   void FocusBox(const QString& name);
   void LateDeleteRoundOneResults(const tavrock::ScoringState& switched);
   void SwitchScoring(tavrock::ScoringSwitch which);
-  void CloseChild(const char* objectName);
   tavrock::SetupBoxes ReadBoxes() const;
 
   h1& main_;

@@ -15,6 +15,7 @@
 #include "core/standings.h"
 #include "core/tournament_files.h"
 #include "core/tournament_phase.h"
+#include "core/windows/frm_setup.h"
 #include "messages/windows/catalogue_captions.h"
 
 using namespace tavrock;
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int Twips = 15;
 constexpr int MsgWinPercentageNeedsPoints = 715;
-
-void CloseChild(h1& mainWindow, const char* objectName) {
-  if (QWidget* form = mainWindow.FindChildForm(QString::fromLatin1(objectName))) form->close();
-}
 
 }  // namespace
 
@@ -117,13 +114,13 @@ void frmTie::Command1Click() {
       QApplication::processEvents();
     }
     t.Setup.TiebreakSystem = method;
-    CloseChild(main_, "frmStilling");
+    CloseChildForm(main_, "frmStilling");
     if (method == WinPercentage) {
       CalcStandingsWinPercentage(m);
-      CloseChild(main_, "tie");
+      CloseChildForm(main_, "tie");
     } else {
       CalcStandingsSumOfRatios(m);
-      CloseChild(main_, "tie2");
+      CloseChildForm(main_, "tie2");
     }
     if (IsDoubleTournament(m)) SaveFinalStandings(m, p);
     SaveSetup(m, p);
