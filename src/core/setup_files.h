@@ -65,9 +65,10 @@ enum class SetupLoadResult {
   MustStop,      // 448 + 449 were shown; the caller ends the program
 };
 // Reads SetupPath into Setup, normalises it and derives the flags. A missing
-// or unreadable file, or one whose MaxRounds or RoundsPlanned break the
-// round counters already read, shows 448, a line break and 449 (critical,
-// beep) and returns MustStop.
+// or unreadable file, or one whose MaxRounds is outside 8..20 or whose
+// RoundsPlanned is outside 1..MaxRounds, shows 448, a line break and 449
+// (critical, beep) and returns MustStop. Whether the round counters fit the
+// setup is checked by LoadTournamentData (RoundCountersFitSetup).
 SetupLoadResult LoadSetup(Model& m, Platform& p);
 
 // Writes the round state to RoundStatePath; failure as SaveSetup.

@@ -181,6 +181,19 @@ TEST_F(TournamentFiles, MissingOrBrokenPlayerFileWithADrawnRoundIsRefused) {
   ExpectOpenFailure(452);
 }
 
+// The second tournament of a double reads its own players once its first
+// round is drawn; without them it is refused like a single tournament
+// rather than opened empty.
+TEST_F(TournamentFiles, SecondTournamentWithADrawnRoundNeedsItsOwnPlayerFile) {
+  Open("K417", 1, 0);
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  dir.Write("A100delt.dat", PlayerLines(4));
+  EXPECT_FALSE(LoadTournamentData(m, p));
+  ExpectOpenFailure(452);
+  EXPECT_FALSE(dir.Exists("K417delt.dat"));
+}
+
 TEST_F(TournamentFiles, FullPlayerFileShowsTheCapacityMessage) {
   dir.Write("K417delt.dat", PlayerLines(1000));
   ASSERT_TRUE(LoadTournamentData(m, p));
