@@ -217,6 +217,27 @@ TEST_F(RoundBookkeeping, DoubleTournamentWritesTheStandingsOfTheCompletedRounds)
   EXPECT_EQ(first, (std::vector<std::string>{"1", "5", "4", "3"}));
 }
 
+TEST_F(RoundBookkeeping, DoubleTournamentFileAfterADrawHoldsTheStandingsNotTheDrawsList) {
+  // Round 1 complete and its standings computed; then round 2 is drawn and
+  // the draw leaves its work list behind (the players it left out zeroed).
+  // The recount completes nothing, yet the file lists 1, 5, 4, 3 again.
+  m.T.Round.PartnerCode = "K200";
+  RoundOne();
+  m.T.Players[2].StatusCode = 1;
+  Counters(1, 0, 1);
+  RecountRoundsAndSave(m, p);
+  PendingTable(2, 1, 1, 3);
+  PendingTable(2, 2, 5, 4);
+  for (int k = 1; k <= 5; ++k) m.T.Standings[static_cast<std::size_t>(k)].PlayerNo = k == 1 ? 0 : 6 - k;
+  EXPECT_TRUE(RecountRoundsAndSave(m, p));
+  EXPECT_EQ(m.T.Round.CurrentRound, 2);
+  std::istringstream in(File(m.T.FinalStandingsPath));
+  std::vector<std::string> first;
+  std::string line;
+  while (std::getline(in, line)) first.push_back(line.substr(0, line.find(',')));
+  EXPECT_EQ(first, (std::vector<std::string>{"1", "5", "4", "3"}));
+}
+
 TEST_F(RoundBookkeeping, SingleTournamentWritesNoDoubleStandings) {
   RoundOne();
   Counters(1, 0, 1);
