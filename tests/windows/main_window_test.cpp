@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <fstream>
 
 #include "core/model.h"
 #include "core/windows/hovedmenu.h"
@@ -384,6 +385,25 @@ TEST_F(MainWindowTest, RootDirectoryGivesASingleTrailingSlash) {
   // A directory that cannot be reached changes nothing.
   EXPECT_FALSE(w.SelectionWindow()->ChangeDirectory(dir.path() + QStringLiteral("/gone")));
   EXPECT_EQ(model.DataDir, dir.path().toStdString() + "/");
+}
+
+// The data directory of "krxdir" is on drive A: however it is written: the
+// selection window puts the program's directory in its place.
+TEST_F(MainWindowTest, DataDirectoryOnDriveAIsReplacedWhateverItsSpelling) {
+  const std::string prog = model.ProgramDir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("A/sub")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("other")));
+  ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/A"), dir.path() + QStringLiteral("/floppy")));
+  platform.DriveA = prog + "A/";
+  for (const std::string& krxdir : {prog + "A/sub/", prog + "other/../A/", prog + "floppy/"}) {
+    {
+      std::ofstream out(prog + "krxdir", std::ios::binary | std::ios::trunc);
+      out << '"' << krxdir << "\"\r\n";
+    }
+    h1 w(model, platform);
+    w.StartUp(false);
+    EXPECT_EQ(model.DataDir, prog) << krxdir;
+  }
 }
 
 }  // namespace

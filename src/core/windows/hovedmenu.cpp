@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/backup.h"
 #include "core/model.h"
 #include "core/open_tournament.h"
 #include "core/tournament_list.h"
@@ -113,9 +114,7 @@ void hovedmenu::Load() {
     window->move(x, 945 / TwipsPerPixel);
   }
   tavrock::ApplyCatalogueCaptions(this, m.Language);
-  std::string driveA = p.DriveADir();
-  bool onDriveA = !driveA.empty() && m.DataDir.rfind(driveA, 0) == 0;
-  if (onDriveA || !ChangeDirectory(PathToQString(m.DataDir))) {
+  if (tavrock::IsOnDriveA(m.DataDir, p.DriveADir()) || !ChangeDirectory(PathToQString(m.DataDir))) {
     m.DataDir = m.ProgramDir;
     ChangeDirectory(PathToQString(m.ProgramDir));
   }
