@@ -11,6 +11,7 @@
 #include "core/windows/instance_guard.h"
 #include "core/windows/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/text_convert.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   QString programDir = ProgramDirectory();
 
   tavrock::Model model;
-  model.ProgramDir = QFile::encodeName(programDir).toStdString();
+  model.ProgramDir = tavrock::PathFromQString(programDir);
   tavrock::QtPlatform platform(model.ProgramDir);
   InstanceGuard guard(programDir + QStringLiteral("tavrock.lock"));
 

@@ -302,7 +302,7 @@ class Runner {
       throw Failure("clock needs YYYY-MM-DD HH:MM:SS");
   }
 
-  QString LockPath() const { return QFile::decodeName(QByteArray::fromStdString(prog_ + "/tavrock.lock")); }
+  QString LockPath() const { return PathToQString(prog_ + "/tavrock.lock"); }
 
   void InstanceRunning() {
     NeedNotStarted("instance-running");
@@ -603,8 +603,7 @@ class Runner {
   // transcript.
   void Grab(std::string rest) {
     std::string path = PathArg(rest);
-    if (!window_->grab().save(QFile::decodeName(QByteArray::fromStdString(path)), "PNG"))
-      throw Failure("cannot save the picture " + path);
+    if (!window_->grab().save(PathToQString(path), "PNG")) throw Failure("cannot save the picture " + path);
   }
 
   // ---- Shows --------------------------------------------------------------------

@@ -26,13 +26,11 @@
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
 
+using tavrock::PathFromQString;
+using tavrock::PathToQString;
 using tavrock::ToQString;
 
 namespace {
-
-// Paths cross between QString and the model in the file system's encoding.
-QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString DriveAName = QStringLiteral("A:");
 constexpr int TwipsPerPixel = 15;

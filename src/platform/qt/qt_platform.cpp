@@ -32,9 +32,6 @@ QString DisplayText(const std::string& text) {
   return s;
 }
 
-QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
     case MsgIcon::None:
@@ -175,22 +172,22 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const std::string& title, const std::string& filter,
                                                       const std::string& initialDir) {
-  const QString file = QFileDialog::getOpenFileName(parent_, ToQString(title), PathToQt(initialDir),
+  const QString file = QFileDialog::getOpenFileName(parent_, ToQString(title), PathToQString(initialDir),
                                                     ToQString(QtFileFilter(filter)));
   if (file.isEmpty()) return std::nullopt;
-  return PathFromQt(file);
+  return PathFromQString(file);
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& title, const std::string& filter,
                                                       const std::string& initialDir,
                                                       const std::string& defaultName) {
-  QString start = PathToQt(initialDir);
-  if (!defaultName.empty()) start = QDir(start).filePath(PathToQt(defaultName));
+  QString start = PathToQString(initialDir);
+  if (!defaultName.empty()) start = QDir(start).filePath(PathToQString(defaultName));
   // The dialog asks before it overwrites an existing file.
   const QString file =
       QFileDialog::getSaveFileName(parent_, ToQString(title), start, ToQString(QtFileFilter(filter)));
   if (file.isEmpty()) return std::nullopt;
-  return PathFromQt(file);
+  return PathFromQString(file);
 }
 
 std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& initial) {
@@ -260,7 +257,7 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
 
 void QtPlatform::PrintToFile(const std::string& pdfPath) {
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(PathToQt(pdfPath));
+  printer_->setOutputFileName(PathToQString(pdfPath));
 }
 
 void QtPlatform::SetClipboardText(const std::string& text) {
@@ -305,6 +302,6 @@ std::string QtPlatform::DriveADir() {
   return dir;
 }
 
-bool QtPlatform::DriveAPresent() { return QFileInfo(PathToQt(DriveADir())).isDir(); }
+bool QtPlatform::DriveAPresent() { return QFileInfo(PathToQString(DriveADir())).isDir(); }
 
 }  // namespace tavrock

@@ -1,5 +1,6 @@
 #include "platform/qt/text_convert.h"
 
+#include <QFile>
 #include <array>
 
 namespace tavrock {
@@ -53,5 +54,9 @@ std::string FromQString(const QString& text) {
   }
   return out;
 }
+
+QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace tavrock

@@ -17,4 +17,8 @@ QString ToQString(const std::string& text);
 // A surrogate pair counts as one character (one "?").
 std::string FromQString(const QString& text);
 
+// File paths are not texts: they cross in the file system's own encoding.
+QString PathToQString(const std::string& path);
+std::string PathFromQString(const QString& path);
+
 }  // namespace tavrock
