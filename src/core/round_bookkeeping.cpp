@@ -12,6 +12,7 @@
 #include "core/setup_files.h"
 #include "core/standings.h"
 #include "core/tournament_files.h"
+#include "core/tournament_phase.h"
 
 namespace tavrock {
 namespace {
@@ -25,8 +26,6 @@ int FileRounds(const Tournament& t) {
 }
 
 bool HasTable(const MatchSlot& s) { return s.TableNo > 0; }
-
-bool IsDoubleTournament(const Tournament& t) { return t.Round.PartnerCode != t.TournamentCode; }
 
 // The safeguard text of the two deletions, the same in every language.
 std::string SafeguardText(const std::string& firstLine) {
@@ -184,7 +183,7 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
   bool allWritten = true;
   // A double tournament keeps the standings of its completed rounds on file,
   // never the provisional or match-win ranking the caller may have asked for.
-  if (completed > 0 && IsDoubleTournament(t)) {
+  if (completed > 0 && IsDoubleTournament(m)) {
     if (!plainStandings) {
       const int provisional = t.ProvisionalMode;
       const int matchWin = t.MatchWinPairing;
