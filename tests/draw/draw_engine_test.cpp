@@ -53,6 +53,19 @@ TEST_F(DrawEngineTest, SplitDrawOfNineGivesTheByeToTheFifthRatedAndPairsTheHalve
   EXPECT_EQ(p.RandomCalls, 0);
 }
 
+TEST_F(DrawEngineTest, SplitDrawOfNineNumberedByRating) {
+  // Players 1 (best-rated) to 9: group 1 is 1..4, the bye goes to 5.
+  MakeTournament(m, 9, 4);
+  m.T.Setup.RatingAdjusting = 1;
+  for (int q = 1; q <= 9; ++q) m.T.Players[static_cast<std::size_t>(q)].Rating = 2000 - 10 * q;
+
+  DrawPlan plan = Plan();
+
+  ASSERT_EQ(plan.Outcome, DrawOutcome::Success);
+  EXPECT_EQ(plan.DrawnBye, 5);
+  EXPECT_EQ(TablePairs(plan), (PairList{{1, 6}, {2, 7}, {3, 8}, {4, 9}}));
+}
+
 TEST_F(DrawEngineTest, SplitDrawOfTenHasNoBye) {
   MakeTournament(m, 10, 5);
   m.T.Setup.RatingAdjusting = 1;
