@@ -1,7 +1,5 @@
 #include "core/open_tournament.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "core/atomic_file.h"
@@ -10,18 +8,10 @@
 #include "core/setup_files.h"
 #include "core/standings.h"
 #include "core/tournament_files.h"
+#include "core/tournament_list.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
-
-namespace {
-
-std::string UpperText(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 PartnerState ReadPartnerState(const Model& m) {
   PartnerState state;
@@ -47,7 +37,7 @@ void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std:
   std::string row;
   if (selected >= 0 && selected < static_cast<int>(rows.size()))
     row = rows[static_cast<std::size_t>(selected)];
-  std::string code = UpperText(row.substr(0, std::min<std::size_t>(4, row.size())));
+  std::string code = CodeOf(row);
   PrepareOpening(m, code);
   m.T.TournamentOpen = 0;
   if (!LoadRoundState(m, p)) {

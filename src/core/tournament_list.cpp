@@ -35,6 +35,8 @@ std::string FirstItemOf(const std::string& path) {
 
 }  // namespace
 
+std::string CodeOf(const std::string& rowOrFileName) { return UpperText(rowOrFileName.substr(0, 4)); }
+
 bool IsSetupFileName(const std::string& fileName) {
   if (fileName.size() != 12) return false;
   if (!std::isalpha(static_cast<unsigned char>(fileName[0]))) return false;
@@ -65,7 +67,7 @@ TournamentList BuildTournamentList(const std::string& dir, int language) {
   std::set<std::string> codes;
   for (const std::string& name : names) {
     if (!IsSetupFileName(name)) continue;
-    std::string code = UpperText(name.substr(0, 4));
+    std::string code = CodeOf(name);
     if (!codes.insert(code).second) continue;
     list.Rows.push_back(code + " " + FirstItemOf(dir + name));
   }

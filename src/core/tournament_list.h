@@ -21,6 +21,10 @@ struct TournamentList {
 // any case ("K417fast.dat", "k417FAST.DAT").
 bool IsSetupFileName(const std::string& fileName);
 
+// The tournament code a list row or a file name begins with: its first four
+// characters (fewer when it is shorter) in upper case.
+std::string CodeOf(const std::string& rowOrFileName);
+
 // Lists `dir` (ending in "/") in the language given. Files are taken in
 // alphabetical order of their names; a code whose setup file exists under
 // several cases of its name gets one row. A setup file that cannot be read
