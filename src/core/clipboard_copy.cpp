@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/messages.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
 
 namespace {
 constexpr const char* kLineEnd = "\r\n";
-
-void Say(const Model& m, Platform& p, int message, bool beep) {
-  p.MessageBox(GetMessage(message, m.Language), m.ProgramTitle, MsgIcon::None, MsgButtons::Ok, beep);
-}
 }  // namespace
 
 std::string ListClipboardText(const std::vector<std::string>& selectedRows) {
@@ -54,7 +51,7 @@ std::optional<std::string> GridClipboardText(const GridSelectionModel& grid) {
 
 void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& source) {
   if (source.SourceKind == CopySource::Kind::None) {
-    Say(m, p, MsgCopyNotSupported, true);
+    ShowMsg(m, p, MsgCopyNotSupported, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
   bool copied = false;
@@ -76,7 +73,7 @@ void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& sou
     // of an earlier copy that the user would take for this one.
     if (!copied) p.SetClipboardText(std::string());
   }
-  Say(m, p, copied ? MsgLinesCopied : MsgCopyFailed, !copied);
+  ShowMsg(m, p, copied ? MsgLinesCopied : MsgCopyFailed, MsgIcon::None, MsgButtons::Ok, !copied);
 }
 
 }  // namespace tavrock

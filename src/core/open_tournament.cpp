@@ -62,17 +62,17 @@ void OpenTournament(Model& m, Platform& p, ShellSteps& shell) {
   if (t.Round.DoubleRole == 2) {
     PartnerState partner = ReadPartnerState(m);
     if (!partner.Readable) {
-      p.MessageBox(GetMessage(459, m.Language) + "\r" + GetMessage(449, m.Language), m.ProgramTitle,
-                   MsgIcon::Critical, MsgButtons::Ok, true);
+      ShowText(m, p, Msg(m, 459) + LineBreak + Msg(m, 449), MsgIcon::Critical, MsgButtons::Ok, true);
       t.TournamentOpen = 0;
       shell.ShowSelectionWindow();
       shell.EndProgram();
       return;
     }
     if (partner.RoundsCompleted < partner.RoundsPlanned) {
-      p.MessageBox(GetMessage(456, m.Language) + t.TournamentCode + " " + partner.Name + "\r" +
-                       GetMessage(457, m.Language) + t.Round.PartnerCode + GetMessage(458, m.Language),
-                   m.ProgramTitle, MsgIcon::Information, MsgButtons::Ok, true);
+      ShowText(m, p,
+               Msg(m, 456) + t.TournamentCode + " " + partner.Name + LineBreak + Msg(m, 457) +
+                   t.Round.PartnerCode + Msg(m, 458),
+               MsgIcon::Information, MsgButtons::Ok, true);
       t.TournamentOpen = 0;
       shell.ShowSelectionWindow();
       return;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/messages.h"
+
 namespace tavrock {
 
 namespace {
@@ -86,7 +88,7 @@ void ReportBuilder::NewReportPage() { BeginPage(); }
 bool FinishReport(const Model& m, Platform& p, const PrinterFont& font, const ReportBuilder& report) {
   const std::string error = p.PrintPages(font, report.Pages());
   if (error.empty()) return true;
-  p.MessageBox(error, m.ProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok, true);
+  ShowText(m, p, error, MsgIcon::Exclamation, MsgButtons::Ok, true);
   return false;
 }
 
