@@ -240,6 +240,21 @@ TEST_F(SetupWindows, RefusedSaveChangesNothing) {
   EXPECT_FALSE(Closed("frmSetup"));
 }
 
+// "Setup successfully saved" only after the files are written: a failed
+// write shows the system's error text and leaves the window open.
+TEST_F(SetupWindows, FailedWriteIsNotReportedAsSaved) {
+  OpenTournament(0, 0, 0);
+  frmSetup* form = OpenSetup();
+  fs::remove(dir / "A100fast.dat");
+  fs::create_directory(dir / "A100fast.dat");  // where the setup file goes: the write fails
+  Type(form->Box("Text3"), "Changed");
+  const std::size_t shown = p.Messages.size();
+  form->Command2Click();
+  ASSERT_GT(p.Messages.size(), shown);
+  for (std::size_t i = shown; i < p.Messages.size(); ++i) EXPECT_NE(p.Messages[i].Text, Msg(m, 272));
+  EXPECT_FALSE(Closed("frmSetup"));
+}
+
 TEST_F(SetupWindows, HalfPointWithoutConversionShowsMessage270) {
   OpenTournament(0, 0, 0);
   frmSetup* form = OpenSetup();
