@@ -172,15 +172,16 @@ struct KeyField {
   const char* Mask = "000";
 };
 
-// Ranks players 1..N by the fields, greatest key first, and returns the
-// player of each position 1..N.
+// Ranks players 1..N by the fields in the sorter's first list, which is
+// cleared first and left holding the keys; returns the player of each
+// position 1..N, the greatest key first.
 //
 // Each field is the value formatted with its mask (so rounded to the mask's
 // decimals) and then zero-padded on the left to the widest text of that field
 // over all players. With equal widths the text order is the numeric order, so
 // a resistance of 1000 or more ranks where it belongs; where every value fits
 // its mask the keys are exactly the mask texts. All values are non-negative.
-std::vector<int> Rank(const Tournament& t, const std::vector<KeyField>& fields) {
+std::vector<int> Rank(const Tournament& t, SortList& list, const std::vector<KeyField>& fields) {
   const int players = std::max(0, t.PlayerCount);
   std::vector<std::vector<std::string>> texts(fields.size());
   std::vector<std::size_t> widths(fields.size(), 0);
@@ -192,7 +193,7 @@ std::vector<int> Rank(const Tournament& t, const std::vector<KeyField>& fields) 
       widths[f] = std::max(widths[f], text.size());
     }
   }
-  SortList list;
+  list.Clear();
   for (int p = 1; p <= players; ++p) {
     std::string key;
     for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -220,9 +221,10 @@ struct Columns {
 };
 
 // Ranks the players by the key and fills the positions 1..N.
-void FillStandings(Tournament& t, const std::vector<KeyField>& key, const Columns& c) {
+void FillStandings(Model& m, const std::vector<KeyField>& key, const Columns& c) {
+  Tournament& t = m.T;
   const TiebreakWorkTable& w = t.TiebreakWork;
-  const std::vector<int> order = Rank(t, key);
+  const std::vector<int> order = Rank(t, m.Sorter.List1, key);
   const auto value = [&](int number, int p) { return number == 0 ? 0.0 : w.at(number, p); };
   for (int k = 1; k <= std::max(0, t.PlayerCount); ++k) {
     StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
@@ -238,9 +240,10 @@ void FillStandings(Tournament& t, const std::vector<KeyField>& key, const Column
 
 // The ranking of the point score system and of match-win mode, shared by
 // both methods. Returns false when neither applies.
-bool RankSharedModes(Tournament& t, const Rounds& rs) {
+bool RankSharedModes(Model& m, const Rounds& rs) {
+  Tournament& t = m.T;
   if (!ConvertsPoints(t)) {
-    FillStandings(t, {{kPoints, "000"}, {kResistance, "000.0"}}, Columns{});
+    FillStandings(m, {{kPoints, "000"}, {kResistance, "000.0"}}, Columns{});
     return true;
   }
   if (t.MatchWinPairing != 0) {
@@ -250,7 +253,7 @@ bool RankSharedModes(Tournament& t, const Rounds& rs) {
         if (rs.Opponent(r, p) == ByeMarker) t.TiebreakWork.at(kMatchWins, p) += 1;
       }
     }
-    FillStandings(t, {{kMatchWins, "00.0"}}, Columns{kMatchWins, 0});
+    FillStandings(m, {{kMatchWins, "00.0"}}, Columns{kMatchWins, 0});
     return true;
   }
   return false;
@@ -330,9 +333,9 @@ void CalcStandingsSumOfRatios(Model& m) {
     }
   }
 
-  if (RankSharedModes(t, rs)) return;
+  if (RankSharedModes(m, rs)) return;
   FillStandings(
-      t, {{kPoints, "000.0"}, {kMatchRatioSum, "00.000"}, {kDuelRatioSum, "00.000"}, {kResistance, "000.00"}},
+      m, {{kPoints, "000.0"}, {kMatchRatioSum, "00.000"}, {kDuelRatioSum, "00.000"}, {kResistance, "000.00"}},
       Columns{kPoints, kResistance, kMatchRatioSum, kDuelPoints, kDuelRatioSum});
 }
 
@@ -416,8 +419,8 @@ void CalcStandingsWinPercentage(Model& m) {
     }
   }
 
-  if (RankSharedModes(t, rs)) return;
-  FillStandings(t,
+  if (RankSharedModes(m, rs)) return;
+  FillStandings(m,
                 {{kPoints, "000.0"},
                  {kOppMatchWinPct, "000.0000"},
                  {kOwnDuelWinPct, "000.0000"},

@@ -533,6 +533,22 @@ TEST(Standings, OpponentOutsideThePlayersCountsAsNone) {
   EXPECT_DOUBLE_EQ(f.m.T.TiebreakWork.at(4, 2), 2);  // round 3's three duels not counted
 }
 
+TEST(Standings, TheSortersFirstListHoldsTheKeysOfTheLastCalculation) {
+  // FiveWithByes under sum of ratios: best 4 (23 points, ratio sums 14/12
+  // and 1.2, resistance 24), last 2 (4, 28/12, 989/420, 54).
+  Fixture f = FiveWithByes();
+  f.m.Sorter.List1.Add("left over");
+  f.m.Sorter.List2.Add("other list");
+  CalcStandings(f.m);
+  const SortList& list = f.m.Sorter.List1;
+  ASSERT_EQ(list.Count(), 5);
+  EXPECT_EQ(list.KeyAt(4), "023.001.16701.200024.00");
+  EXPECT_EQ(list.ValueAt(4), 4);
+  EXPECT_EQ(list.KeyAt(0), "004.002.33302.355054.00");
+  EXPECT_EQ(list.ValueAt(0), 2);
+  EXPECT_EQ(f.m.Sorter.List2.Count(), 1);
+}
+
 TEST(Standings, NoPlayersLeavesEmptyTables) {
   Model m;
   m.T.Setup.PointConversion = 1;
