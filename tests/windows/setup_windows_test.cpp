@@ -514,6 +514,18 @@ TEST_F(SetupWindows, SecondOfADoubleShowsTheFirstCode) {
   EXPECT_EQ(m.T.Round.MaxPlayers, 50);
 }
 
+// The code's row of the first tournament names the second code after
+// message 310; only the code is put in capitals.
+TEST_F(SetupWindows, FirstOfADoubleShowsTheSecondCode) {
+  OpenTournament(0, 0, 0);
+  m.T.Round.PartnerCode = "b200";
+  frmSetup* form = OpenSetup();
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->Box("Text18")->isHidden());
+  EXPECT_EQ(FromQString(form->Box("Text18")->text()), Msg(m, 310) + "B200");
+  EXPECT_EQ(form->Box("Text2")->text(), Q("998"));  // the first tournament keeps its maximum players
+}
+
 TEST_F(SetupWindows, WindowsTakeTheirGermanCaptions) {
   OpenTournament(0, 0, 0);
   UseConversionForCaptions(m.T.Setup);

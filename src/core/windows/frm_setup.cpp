@@ -230,7 +230,7 @@ void frmSetup::Load() {
   text1->setEnabled(false);
   QLineEdit* text18 = Box("Text18");
   text18->setVisible(firstOfDouble);
-  if (firstOfDouble) text18->setText(ToQString(Msg(m, MsgCode2) + t.Round.PartnerCode).toUpper());
+  if (firstOfDouble) text18->setText(ToQString(Msg(m, MsgCode2)) + ToQString(t.Round.PartnerCode).toUpper());
 
   QLineEdit* text2 = Box("Text2");
   if (second) {
