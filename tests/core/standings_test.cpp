@@ -221,6 +221,43 @@ TEST(Standings, EveryValueOfBothMethodsWithRematches) {
   }
 }
 
+TEST(Standings, ASingleCompletedRoundCountsItsStatistics) {
+  // FiveWithByes after round 1 only: 1-2 2-0, 3-4 1-1 with a drawn duel,
+  // bye 5. Resistance: each opponent's round-1 points; 5 had none. Ratio
+  // sums: own plus the opponent's, 1 1/1 + 0/1 and 2/2 + 0/2, 2 0 + 1 and
+  // 0 + 1, 3 and 4 0.5 + 0.5 and 1.5/3 + 1.5/3. Under win percentage m = 1
+  // and the opponents' match points are floored at 1 (2 scored 0).
+  struct Case {
+    int method;
+    std::vector<Values> values;  // players 1..5
+  };
+  const std::vector<Case> cases = {
+      {SumOfRatios,
+       {{9, 0, 1, 2, 1, 2, 1, 1},
+        {0, 9, 1, 2, 0, 0, 1, 1},
+        {5, 5, 1, 3, 0.5, 1.5, 1, 1},
+        {5, 5, 1, 3, 0.5, 1.5, 1, 1},
+        {9}}},
+      {WinPercentage,
+       {{9, 0, 0, 2, 1, 2, 0, 2, 1, 0, 100.0 / 3, 0, 100, 0},
+        {0, 9, 0, 2, 0, 0, 0, 2, 3, 2, 100, 100, 0, 0},
+        {5, 5, 1, 3, 0, 1, 1, 3, 1, 1, 100.0 / 3, 400.0 / 9, 400.0 / 9, 1},
+        {5, 5, 1, 3, 0, 1, 1, 3, 1, 1, 100.0 / 3, 400.0 / 9, 400.0 / 9, 1},
+        {9}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    Fixture f = FiveWithByes();
+    f.Rounds(1, 1);
+    f.m.T.Setup.TiebreakSystem = c.method;
+    CalcStandings(f.m);
+    for (int p = 1; p <= 5; ++p) ExpectValues(f.m, p, c.values[static_cast<std::size_t>(p - 1)]);
+    // 1 and 5 on 9 points, 1 with the better tiebreakers; 3 and 4 fully
+    // equal, read back in the reverse of their order.
+    EXPECT_EQ(f.Positions(), (std::vector<int>{1, 5, 4, 3, 2}));
+  }
+}
+
 TEST(Standings, HalfPointModeKeepsTheExactResistance) {
   Fixture f = FiveWithByes();
   f.m.T.HalfPoints = 1;
