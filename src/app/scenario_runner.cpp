@@ -350,7 +350,7 @@ class Runner {
     if (blank == std::string::npos) throw Failure("font needs a name and a size");
     PrinterFont font;
     font.Name = Trim(text.substr(0, blank));
-    font.Size = std::atoi(text.c_str() + blank + 1);
+    font.Size = std::atof(text.c_str() + blank + 1);
     if (font.Size <= 0) throw Failure("font needs a size in points");
     platform_.Fonts.push_back(font);
   }

@@ -17,7 +17,7 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct PrinterFont {
   std::string Name = "Courier";
-  int Size = 10;  // points
+  double Size = 10;  // points; the font dialog offers halves such as 10.5
   bool Bold = false;
   bool Italic = false;
 };

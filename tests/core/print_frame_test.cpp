@@ -135,6 +135,14 @@ TEST_F(PrintFrameTest, CancelInPrintDialogEndsSilently) {
   EXPECT_TRUE(p.PrintJobs.empty());
 }
 
+TEST_F(PrintFrameTest, AHalfPointFontSizeIsKept) {
+  p.Fonts = {PrinterFont{"Courier New", 10.5}};
+  p.Printers = {true};
+  auto font = SetUpPrinter(p);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->Size, 10.5);
+}
+
 TEST_F(PrintFrameTest, PagesGoToPrinterInChosenFont) {
   ReportBuilder r(m, p, PageHeaderForm::Undated, {"Title"});
   r.AddLine("one");

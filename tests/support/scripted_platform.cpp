@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/format_mask.h"
+
 namespace tavrock {
 
 namespace {
@@ -100,8 +102,8 @@ std::optional<PrinterFont> ScriptedPlatform::ChooseFixedPitchFont(const PrinterF
   if (Fonts.empty()) throw UnscriptedInteraction("unscripted font dialog");
   auto answer = Fonts.front();
   Fonts.pop_front();
-  Log("font dialog opens on " + initial.Name + " " + std::to_string(initial.Size) + " -> " +
-      (answer ? answer->Name + " " + std::to_string(answer->Size) : std::string("Cancel")));
+  Log("font dialog opens on " + initial.Name + " " + NumberText(initial.Size) + " -> " +
+      (answer ? answer->Name + " " + NumberText(answer->Size) : std::string("Cancel")));
   return answer;
 }
 

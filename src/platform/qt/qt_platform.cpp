@@ -191,7 +191,8 @@ std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& title, 
 }
 
 std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& initial) {
-  QFont start(ToQString(initial.Name), initial.Size);
+  QFont start(ToQString(initial.Name));
+  start.setPointSizeF(initial.Size);
   start.setStyleHint(QFont::TypeWriter);
   start.setFixedPitch(true);
   bool ok = false;
@@ -199,7 +200,7 @@ std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& i
   if (!ok) return std::nullopt;
   PrinterFont font;
   font.Name = FromQString(chosen.family());
-  font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
+  font.Size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : initial.Size;
   font.Bold = chosen.bold();
   font.Italic = chosen.italic();
   return font;
@@ -225,7 +226,8 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
   if (!painter.begin(&printer)) return "The " + printerName + " could not start the print job.";
   // Only the font's name and size are applied, as the reports were laid out
   // for a plain fixed-pitch face.
-  QFont qfont(ToQString(font.Name), font.Size);
+  QFont qfont(ToQString(font.Name));
+  qfont.setPointSizeF(font.Size);
   qfont.setStyleHint(QFont::TypeWriter);
   qfont.setFixedPitch(true);
   painter.setFont(qfont);
