@@ -8,6 +8,7 @@
 
 #include "messages/message_table.h"
 #include "scripted_platform.h"
+#include "test_dir.h"
 
 namespace tavrock {
 namespace {
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class BackupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("tavrock_backup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root = tavrock::testing::UniqueTestDir("tavrock_backup_");
     fs::remove_all(root);
     fs::create_directories(root / "data");
     fs::create_directories(root / "A");

@@ -11,6 +11,7 @@
 #include "core/setup_files.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
+#include "test_dir.h"
 
 namespace tavrock {
 namespace {
@@ -20,9 +21,7 @@ namespace fs = std::filesystem;
 class Creation : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() /
-        ("tavrock_creation_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = tavrock::testing::UniqueTestDir("tavrock_creation_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     m.DataDir = dir.string() + "/";

@@ -13,16 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "test_dir.h"
+
 namespace tavrock::testing {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrock-core-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    path_ = std::string(mkdtemp(buf.data())) + "/";
-  }
+  TempDir() { path_ = UniqueTestDir("tavrock-core-").string() + "/"; }
   ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

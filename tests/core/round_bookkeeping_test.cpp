@@ -16,6 +16,7 @@
 #include "core/tournament_files.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
+#include "test_dir.h"
 
 namespace tavrock {
 namespace {
@@ -23,9 +24,7 @@ namespace {
 class RoundBookkeeping : public ::testing::Test {
  public:
   void SetUp() override {
-    char pattern[] = "/tmp/tavrock_rounds_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
+    dir_ = testing::UniqueTestDir("tavrock_rounds_").string() + "/";
     m.DataDir = dir_;
     Tournament& t = m.T;
     t.TournamentCode = "K100";

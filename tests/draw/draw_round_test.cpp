@@ -20,6 +20,7 @@
 #include "messages/message_table.h"
 #include "results/result_recording.h"
 #include "scripted_platform.h"
+#include "test_dir.h"
 
 namespace tavrock {
 namespace {
@@ -33,8 +34,7 @@ using Lines = std::vector<std::string>;
 class DrawRoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tavrock_draw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = tavrock::testing::UniqueTestDir("tavrock_draw_");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -26,6 +26,7 @@
 #include "core/windows/main_window.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
+#include "test_dir.h"
 
 namespace tavrock {
 namespace {
@@ -43,9 +44,7 @@ void UseConversionForCaptions(SetupRecord& s) {
 class SetupWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() /
-        ("tavrock_setupwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = tavrock::testing::UniqueTestDir("tavrock_setupwin_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     m.DataDir = dir.string() + "/";
