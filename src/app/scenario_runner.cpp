@@ -635,11 +635,23 @@ class Runner {
     if (!in) return Emit("file " + path + ": missing");
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Emit("file " + path + ":");
-    std::istringstream lines(content);
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      Emit("  | " + line);
+    // Lines end in CR LF; any other line end is marked, so the transcript
+    // holds the file byte for byte.
+    std::size_t start = 0;
+    while (start < content.size()) {
+      std::size_t end = content.find_first_of("\r\n", start);
+      if (end == std::string::npos) {
+        Emit("  | " + content.substr(start) + " [no line end]");
+        break;
+      }
+      std::string line = content.substr(start, end - start);
+      if (content.compare(end, 2, "\r\n") == 0) {
+        Emit("  | " + line);
+        start = end + 2;
+      } else {
+        Emit("  | " + line + (content[end] == '\r' ? " [CR]" : " [LF]"));
+        start = end + 1;
+      }
     }
   }
 
