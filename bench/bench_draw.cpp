@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/standings.h"
 #include "draw/draw_engine.h"
+#include "draw/draw_round.h"
 #include "results/result_recording.h"
 
 namespace tavrock {

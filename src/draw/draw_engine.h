@@ -4,12 +4,11 @@
 // rematches, with a random re-draw of the bottom of the field), tables.
 //
 // The engine works on its own copies: `PlanDraw` reads the tournament and
-// returns the round it would draw; `DrawRound` commits such a plan to the
+// returns the round it would draw; `DrawRound` (draw_round.h) commits such a plan to the
 // model and saves it, and a draw that stops leaves the model as it was.
 // Every random choice goes through Platform::Random.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,34 +66,6 @@ DrawPlan PlanDraw(const Tournament& t, Platform& platform, const DrawOptions& op
 // rounds, writes the byes (opponent 999, the bye points) and the tables. Any
 // other plan changes nothing.
 void ApplyDrawPlan(Tournament& t, const DrawPlan& plan);
-
-// The lines of the draw dialog's report area after a successful draw.
-// `saved` false: the files could not be written, and the report says so
-// instead of announcing the match program.
-std::vector<std::string> DrawReportLines(const DrawPlan& plan, const DrawOptions& options, bool saved,
-                                         int language);
-
-struct DrawResult {
-  DrawOutcome Outcome = DrawOutcome::Stop444;
-  bool Saved = false;                    // the round files were written
-  std::vector<std::string> ReportLines;  // the report area, empty after a stop
-  DrawPlan Plan;
-};
-
-// Called whenever the report area changes, with its whole content, so the
-// dialog can show it before the closing message box waits for the user.
-using DrawReportSink = std::function<void(const std::vector<std::string>&)>;
-
-// The Draw button's work: seeds the generator from the clock, ranks by match
-// wins first when that option is ticked (from round 2 of a point-conversion
-// tournament; the dialog need not rank itself), plans the draw and, on
-// success, commits it, runs RecountRoundsAndSave and the ordinary standings,
-// fills the report and waits with an empty message box. On a stop it shows
-// the stop's message and leaves the rounds as they were; the standings are
-// recomputed. Afterwards the dialog shows the tournament status, unticks
-// Forced Random Pairing after a success and hides.
-DrawResult DrawRound(Model& m, Platform& platform, const DrawOptions& options,
-                     const DrawReportSink& sink = {});
 
 // A random pick from 1..n: the whole part of n x r + 1, r in [0,1).
 int PickFrom(Platform& platform, int n);

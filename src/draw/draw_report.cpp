@@ -1,7 +1,8 @@
+#include "draw/draw_report.h"
+
 #include <string>
 #include <vector>
 
-#include "draw/draw_engine.h"
 #include "messages/message_table.h"
 
 namespace tavrock {

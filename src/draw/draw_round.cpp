@@ -1,3 +1,5 @@
+#include "draw/draw_round.h"
+
 #include <exception>
 #include <optional>
 #include <string>
@@ -7,17 +9,17 @@
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
-#include "draw/draw_engine.h"
+#include "draw/draw_report.h"
 
 namespace tavrock {
 
 namespace {
 
-inline constexpr int MsgTooFewForDraw = 2;      // "Too few active players for a Swiss-Draw"
-inline constexpr int MsgMinimumNumber = 441;    // "Minimum number is "
-inline constexpr int MsgNoFullProgram = 442;    // "It was not possible to make a full match program ..."
-inline constexpr int MsgTryAgain = 443;         // "Please try again."
-inline constexpr int MsgSystemError = 444;      // "Stop 3. System error or programming error. ..."
+inline constexpr int MsgTooFewForDraw = 2;    // "Too few active players for a Swiss-Draw"
+inline constexpr int MsgMinimumNumber = 441;  // "Minimum number is "
+inline constexpr int MsgNoFullProgram = 442;  // "It was not possible to make a full match program ..."
+inline constexpr int MsgTryAgain = 443;       // "Please try again."
+inline constexpr int MsgSystemError = 444;    // "Stop 3. System error or programming error. ..."
 
 std::string StopText(const Model& m, const DrawPlan& plan) {
   const int minimum = 2 * m.T.Setup.RoundsPlanned;

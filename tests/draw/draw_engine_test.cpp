@@ -2,6 +2,7 @@
 // below is worked out by hand from the draw rules.
 
 #include "draw/draw_engine.h"
+#include "draw/draw_report.h"
 
 #include <gtest/gtest.h>
 

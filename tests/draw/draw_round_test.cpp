@@ -15,6 +15,8 @@
 #include "core/standings.h"
 #include "core/tournament_files.h"
 #include "draw/draw_engine.h"
+#include "draw/draw_report.h"
+#include "draw/draw_round.h"
 #include "draw_checker.h"
 #include "draw_fixture.h"
 #include "messages/message_table.h"
