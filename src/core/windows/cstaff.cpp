@@ -10,14 +10,13 @@
 #include "core/setup_files.h"
 #include "core/setup_rules.h"
 #include "core/windows/frm_setup.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 
 using namespace tavrock;
 
 namespace {
-
-constexpr int Twips = 15;
 
 struct StaffRow {
   const char* Label;
@@ -40,7 +39,7 @@ const std::array<StaffRow, 4> Rows = {{
 cstaff::cstaff(h1& mainWindow) : main_(mainWindow) {
   setObjectName(QStringLiteral("cstaff"));
   setWindowTitle(QStringLiteral("Tournament Staff"));
-  setFixedSize(6120 / Twips, 4335 / Twips);
+  setFixedSize(TwipsToPixels(6120), TwipsToPixels(4335));
 
   auto* grid = new QGridLayout(this);
   auto* label5 = new QLabel(QStringLiteral("ID"), this);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 
@@ -17,7 +18,6 @@ using namespace tavrock;
 
 namespace {
 
-constexpr int Twips = 15;
 constexpr int MsgNotWithCut = 160;
 
 }  // namespace
@@ -25,7 +25,7 @@ constexpr int MsgNotWithCut = 160;
 frmCreate::frmCreate(h1& mainWindow) : main_(mainWindow) {
   setObjectName(QStringLiteral("frmCreate"));
   setWindowTitle(QStringLiteral("Tournament Creation"));
-  resize(7860 / Twips, 5820 / Twips);
+  resize(TwipsToPixels(7860), TwipsToPixels(5820));
 
   auto* grid = new QGridLayout(this);
   frame1_ = new QGroupBox(QStringLiteral("Check options"), this);

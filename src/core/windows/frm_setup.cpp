@@ -16,6 +16,7 @@
 #include "core/setup_files.h"
 #include "core/standings.h"
 #include "core/tournament_files.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
@@ -59,7 +60,6 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) {
 
 namespace {
 
-constexpr int Twips = 15;  // twips per logical pixel
 constexpr int RowHeight = 20;
 
 // Catalogue entries of the window.
@@ -121,7 +121,7 @@ void RefreshOpenResultEntry(h1& mainWindow, bool /*pointConversionOn*/) {
 frmSetup::frmSetup(h1& mainWindow) : main_(mainWindow) {
   setObjectName(QStringLiteral("frmSetup"));
   setWindowTitle(QStringLiteral("Tournament Setup"));
-  resize(5895 / Twips, 4665 / Twips);
+  resize(TwipsToPixels(5895), TwipsToPixels(4665));
 
   auto* grid = new QGridLayout(this);
   grid->setVerticalSpacing(0);

@@ -16,13 +16,13 @@
 #include "core/tournament_files.h"
 #include "core/tournament_phase.h"
 #include "core/windows/frm_setup.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 
 using namespace tavrock;
 
 namespace {
 
-constexpr int Twips = 15;
 constexpr int MsgWinPercentageNeedsPoints = 715;
 
 }  // namespace
@@ -30,7 +30,7 @@ constexpr int MsgWinPercentageNeedsPoints = 715;
 frmTie::frmTie(h1& mainWindow) : main_(mainWindow) {
   setObjectName(QStringLiteral("frmTie"));
   setWindowTitle(QStringLiteral("Change Tiebreakers"));
-  resize(3780 / Twips, 2385 / Twips);
+  resize(TwipsToPixels(3780), TwipsToPixels(2385));
 
   auto* layout = new QVBoxLayout(this);
   option1_ = new QRadioButton(QStringLiteral("&Win Percentage"), this);

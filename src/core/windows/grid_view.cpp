@@ -14,8 +14,6 @@ constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kDefaultHeadAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }  // namespace
 
-int TwipsToPixels(int twips) { return (twips + 7) / 15; }
-
 GridView::GridView(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "core/clipboard_copy.h"
+#include "core/windows/twips.h"
 
 class QLabel;
 
 namespace tavrock {
-
-// 15 twips are one logical pixel (96 dpi); Qt scales for high DPI.
-int TwipsToPixels(int twips);
 
 class GridView : public QTableWidget {
   Q_OBJECT

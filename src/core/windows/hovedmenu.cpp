@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/open_tournament.h"
 #include "core/tournament_list.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
@@ -33,7 +34,6 @@ using tavrock::ToQString;
 namespace {
 
 const QString DriveAName = QStringLiteral("A:");
-constexpr int TwipsPerPixel = 15;
 
 QString WithoutTrailingSlash(QString path) {
   while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
@@ -109,7 +109,7 @@ void hovedmenu::Load() {
     const QScreen* screen = main_.screen();
     int screenWidth = screen != nullptr ? screen->availableGeometry().width() : main_.mdiArea()->width();
     int x = std::max(0, (screenWidth - window->width()) / 2 - main_.mdiArea()->mapToGlobal(QPoint(0, 0)).x());
-    window->move(x, 945 / TwipsPerPixel);
+    window->move(x, tavrock::TwipsToPixels(945));
   }
   tavrock::ApplyCatalogueCaptions(this, m.Language);
   if (tavrock::IsOnDriveA(m.DataDir, p.DriveADir()) || !ChangeDirectory(PathToQString(m.DataDir))) {

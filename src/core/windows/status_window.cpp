@@ -8,12 +8,11 @@
 
 #include "core/model.h"
 #include "core/status_lines.h"
+#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 
-namespace {
-constexpr int TwipsPerPixel = 15;
-}
+namespace {}
 
 StatusPicture::StatusPicture(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Pic1"));
@@ -72,8 +71,8 @@ void Status::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(3750 / TwipsPerPixel, 3975 / TwipsPerPixel);
-    window->move(100 / TwipsPerPixel, 200 / TwipsPerPixel);
+    window->setFixedSize(tavrock::TwipsToPixels(3750), tavrock::TwipsToPixels(3975));
+    window->move(tavrock::TwipsToPixels(100), tavrock::TwipsToPixels(200));
   }
   tavrock::ApplyCatalogueCaptions(this, main_.model().Language);
 }
