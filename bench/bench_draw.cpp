@@ -52,6 +52,22 @@ struct Totals {
   std::uint64_t Tries = 0;
   std::int64_t Stops442 = 0;
   std::int64_t RoundsShort = 0;  // rounds not drawn because every retry stopped
+
+  // One try of the engine: its window and tries; true when it stopped with 442.
+  bool CountTry(const DrawPlan& plan) {
+    LargestWindow = std::max(LargestWindow, plan.LargestWindow);
+    Tries += plan.Tries;
+    if (plan.Outcome != DrawOutcome::Stop442) return false;
+    ++Stops442;
+    return true;
+  }
+  // One draw, its retries included, that began at `start`.
+  void CountDraw(std::chrono::steady_clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Seconds += seconds;
+    LongestSeconds = std::max(LongestSeconds, seconds);
+    ++Draws;
+  }
 };
 
 void Report(benchmark::State& state, const Totals& totals) {
@@ -85,16 +101,10 @@ void BM_EngineTournament(benchmark::State& state) {
       DrawPlan plan;
       for (int attempt = 0; attempt < kRetries; ++attempt) {
         plan = PlanDraw(m.T, rng, DrawOptions{});
-        totals.LargestWindow = std::max(totals.LargestWindow, plan.LargestWindow);
-        totals.Tries += plan.Tries;
-        if (plan.Outcome != DrawOutcome::Stop442) break;
-        ++totals.Stops442;
+        if (!totals.CountTry(plan)) break;
       }
       if (plan.Outcome == DrawOutcome::Success) ApplyDrawPlan(m.T, plan);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      totals.Seconds += seconds;
-      totals.LongestSeconds = std::max(totals.LongestSeconds, seconds);
-      ++totals.Draws;
+      totals.CountDraw(start);
       state.PauseTiming();
       if (plan.Outcome != DrawOutcome::Success) {
         totals.RoundsShort += rounds - h + 1;
@@ -128,15 +138,9 @@ void BM_DrawRoundTournament(benchmark::State& state) {
       DrawResult result;
       for (int attempt = 0; attempt < kRetries; ++attempt) {
         result = DrawRound(m, rng, DrawOptions{});
-        totals.LargestWindow = std::max(totals.LargestWindow, result.Plan.LargestWindow);
-        totals.Tries += result.Plan.Tries;
-        if (result.Outcome != DrawOutcome::Stop442) break;
-        ++totals.Stops442;
+        if (!totals.CountTry(result.Plan)) break;
       }
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      totals.Seconds += seconds;
-      totals.LongestSeconds = std::max(totals.LongestSeconds, seconds);
-      ++totals.Draws;
+      totals.CountDraw(start);
       state.PauseTiming();
       if (result.Outcome != DrawOutcome::Success) {
         totals.RoundsShort += rounds - h + 1;
