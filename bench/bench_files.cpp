@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_fixture.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/model.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
 
 namespace tavrock {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/model.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
 #include "platform/platform.h"
 
 namespace tavrock::bench {

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_fixture.h"
+#include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
 
 namespace tavrock {
 namespace {

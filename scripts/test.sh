@@ -6,6 +6,12 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/deps.sh"
 tavrock_install_deps
 
+# Every tracked source follows .clang-format; a drift fails the run.
+if ! (cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror); then
+  echo "Sources drift from .clang-format: run clang-format -i on the files named above." >&2
+  exit 1
+fi
+
 build="${TAVROCK_TEST_BUILD:-$here/build/test}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVROCK_SANITIZE=ON
 cmake --build "$build" --parallel "$(nproc)"

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/instance_guard.h"
+#include "app/main_window.h"
 #include "core/model.h"
-#include "core/windows/instance_guard.h"
-#include "core/windows/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/text_convert.h"
 

@@ -15,8 +15,8 @@ namespace tavrock {
 
 inline constexpr int PlayerCapacity = 998;
 inline constexpr int DefaultRating = 1600;
-inline constexpr int ByeMarker = 999;      // opponent of a bye in the player-round table
-inline constexpr int ZeroZeroMark = 99;    // 99 in both scores records a 0-0 result
+inline constexpr int ByeMarker = 999;    // opponent of a bye in the player-round table
+inline constexpr int ZeroZeroMark = 99;  // 99 in both scores records a 0-0 result
 inline constexpr int StatusActive = 0;
 inline constexpr int StatusMissedCut = 77;
 inline constexpr int StatusDeleted = 99;
@@ -67,9 +67,9 @@ struct PlayerRecord {
   int PlayerNo = 0;
   std::string PlayerName;  // at most 23 characters
   int Rating = 0;
-  int StatusCode = 0;      // see PlayerStatus in players' rules: 0, 1..P-1, >=P, 77, 99
+  int StatusCode = 0;  // see PlayerStatus in players' rules: 0, 1..P-1, >=P, 77, 99
   int RankingId = 0;
-  std::string MemberNo;    // at most 8 characters
+  std::string MemberNo;  // at most 8 characters
   int UpfrontByes = 0;
 };
 
@@ -86,8 +86,8 @@ struct RoundState {
   int RoundsCompleted = 0;  // C
   int MaxPlayers = 0;
   std::string PartnerCode = "    ";
-  int DoubleRole = 0;       // 2 = second tournament of a double
-  int LastResultsRound = 0; // R
+  int DoubleRole = 0;        // 2 = second tournament of a double
+  int LastResultsRound = 0;  // R
   int CutRound = 0;
 };
 
@@ -96,7 +96,7 @@ struct MatchSlot {
   int TableNo = 0;  // equal to the slot when used; 0 = no table here
   int PlayerA = 0;
   int PlayerB = 0;
-  int ScoreA = 0;   // duels won, or points in the point score system; 99 with ScoreB 99 = 0-0
+  int ScoreA = 0;  // duels won, or points in the point score system; 99 with ScoreB 99 = 0-0
   int ScoreB = 0;
   int DrawnDuels = 0;
   bool HasResult() const { return ScoreA != 0 || ScoreB != 0 || DrawnDuels != 0; }
@@ -104,7 +104,7 @@ struct MatchSlot {
 
 // One player's entry for one round.
 struct PlayerRound {
-  int Opponent = 0;          // player number, 999 for a bye, 0 = none
+  int Opponent = 0;  // player number, 999 for a bye, 0 = none
   double RoundPoints = 0;
 };
 
@@ -127,7 +127,8 @@ class RoundGrid {
  private:
   std::size_t Offset(int round, int index) const {
     if (round < 0 || round > rounds_ || index < 0 || index > perRound_) return cells_.size();  // at() throws
-    return static_cast<std::size_t>(round) * static_cast<std::size_t>(perRound_ + 1) + static_cast<std::size_t>(index);
+    return static_cast<std::size_t>(round) * static_cast<std::size_t>(perRound_ + 1) +
+           static_cast<std::size_t>(index);
   }
   int rounds_ = 0;
   int perRound_ = 0;
@@ -152,7 +153,10 @@ using StandingsTable = std::vector<StandingsRow>;  // index 0..N, 0 unused
 class TiebreakWorkTable {
  public:
   static constexpr int Values = 14;
-  void Resize(int players) { players_ = players; cells_.assign(static_cast<std::size_t>(players + 1) * (Values + 1), 0.0); }
+  void Resize(int players) {
+    players_ = players;
+    cells_.assign(static_cast<std::size_t>(players + 1) * (Values + 1), 0.0);
+  }
   int Players() const { return players_; }
   double& at(int value, int player) { return cells_.at(Offset(value, player)); }
   double at(int value, int player) const { return cells_.at(Offset(value, player)); }
@@ -170,8 +174,12 @@ class TiebreakWorkTable {
 // number), 3s-1 (player), 3s (score). Both scores 0 = no result, 9 = not played.
 struct PlayoffGrid {
   std::array<std::array<int, 13>, 17> cells{};  // [slot 1..16][column 1..12]
-  int& at(int slot, int column) { return cells.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(column)); }
-  int at(int slot, int column) const { return cells.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(column)); }
+  int& at(int slot, int column) {
+    return cells.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(column));
+  }
+  int at(int slot, int column) const {
+    return cells.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(column));
+  }
 };
 
 // Everything that belongs to the open tournament. A blank Tournament{} is the
@@ -179,8 +187,8 @@ struct PlayoffGrid {
 struct Tournament {
   SetupRecord Setup;
   RoundState Round;
-  std::vector<PlayerRecord> Players{1};    // index 1..PlayerCount
-  std::vector<PreRegRecord> PreRegs{1};    // index 1..PreRegCount
+  std::vector<PlayerRecord> Players{1};  // index 1..PlayerCount
+  std::vector<PreRegRecord> PreRegs{1};  // index 1..PreRegCount
   MatchTable Matches;
   PlayerRoundTable PlayerRounds;
   StandingsTable Standings{1};
@@ -214,9 +222,9 @@ struct Tournament {
 
 // The program-wide values and the open tournament.
 struct Model {
-  std::string ProgramDir;   // the program's own directory, ends in "/"
-  std::string DataDir;      // ends in "/"
-  int Language = 1;         // 1 English, 2 German, 3 French
+  std::string ProgramDir;  // the program's own directory, ends in "/"
+  std::string DataDir;     // ends in "/"
+  int Language = 1;        // 1 English, 2 German, 3 French
   std::string ProgramTitle = "Tavrock 2.33";
   std::string HeaderTitle = "KRX 2.33";
   int LinesPerPage = DefaultLinesPerPage;

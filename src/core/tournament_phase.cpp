@@ -1,6 +1,6 @@
 #include "core/tournament_phase.h"
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace tavrock {
 

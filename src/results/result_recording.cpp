@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/files/setup_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
 #include "core/standings.h"
 
 namespace tavrock {

@@ -1,4 +1,4 @@
-#include "core/backup.h"
+#include "core/tournament/backup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/creation.h"
+#include "core/tournament/creation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/files/setup_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"

@@ -1,12 +1,12 @@
-#include "core/open_tournament.h"
+#include "core/tournament/open_tournament.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "core/exit_tournament.h"
-#include "core/setup_files.h"
-#include "core/startup.h"
+#include "core/files/setup_files.h"
+#include "core/tournament/exit_tournament.h"
+#include "core/tournament/startup.h"
 #include "file_fixture.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"

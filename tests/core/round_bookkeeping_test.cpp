@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
+#include "core/files/atomic_file.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"

@@ -1,9 +1,9 @@
-#include "core/setup_files.h"
+#include "core/files/setup_files.h"
 
 #include <gtest/gtest.h>
 
-#include "core/atomic_file.h"
-#include "core/tournament_files.h"
+#include "core/files/atomic_file.h"
+#include "core/files/tournament_files.h"
 #include "file_fixture.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"

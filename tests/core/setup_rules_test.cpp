@@ -1,4 +1,4 @@
-#include "core/setup_rules.h"
+#include "core/tournament/setup_rules.h"
 
 #include <gtest/gtest.h>
 

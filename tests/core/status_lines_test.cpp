@@ -1,6 +1,6 @@
 // The status window's lines and its rating average.
 
-#include "core/status_lines.h"
+#include "core/tournament/status_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/tournament_list.h"
+#include "core/tournament/tournament_list.h"
 
 #include <gtest/gtest.h>
 

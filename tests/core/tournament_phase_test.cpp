@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/tournament_files.h"
+#include "core/files/tournament_files.h"
 #include "file_fixture.h"
 
 namespace tavrock {

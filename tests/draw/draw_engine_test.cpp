@@ -2,7 +2,6 @@
 // below is worked out by hand from the draw rules.
 
 #include "draw/draw_engine.h"
-#include "draw/draw_report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/draw_report.h"
 #include "draw/met_matrix.h"
 #include "draw_fixture.h"
 #include "messages/message_table.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/setup_files.h"
+#include "core/files/setup_files.h"
 #include "core/standings.h"
 #include "draw/draw_engine.h"
 #include "draw_checker.h"

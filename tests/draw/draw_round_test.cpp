@@ -1,6 +1,8 @@
 // DrawRound as the draw dialog calls it: what it commits, saves, reports and
 // shows, and that a draw that stops leaves nothing behind.
 
+#include "draw/draw_round.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
-#include "core/setup_files.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
 #include "draw/draw_engine.h"
 #include "draw/draw_report.h"
-#include "draw/draw_round.h"
 #include "draw_checker.h"
 #include "draw_fixture.h"
 #include "messages/message_table.h"

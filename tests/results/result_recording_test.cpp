@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/setup_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
 #include "scripted_platform.h"
 
 namespace tavrock {

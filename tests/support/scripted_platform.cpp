@@ -9,33 +9,49 @@ namespace tavrock {
 namespace {
 const char* ButtonsName(MsgButtons b) {
   switch (b) {
-    case MsgButtons::Ok: return "OK";
-    case MsgButtons::OkCancel: return "OK/Cancel";
-    case MsgButtons::YesNo: return "Yes/No";
-    case MsgButtons::YesNoCancel: return "Yes/No/Cancel";
-    case MsgButtons::RetryCancel: return "Retry/Cancel";
-    case MsgButtons::AbortRetryIgnore: return "Abort/Retry/Ignore";
+    case MsgButtons::Ok:
+      return "OK";
+    case MsgButtons::OkCancel:
+      return "OK/Cancel";
+    case MsgButtons::YesNo:
+      return "Yes/No";
+    case MsgButtons::YesNoCancel:
+      return "Yes/No/Cancel";
+    case MsgButtons::RetryCancel:
+      return "Retry/Cancel";
+    case MsgButtons::AbortRetryIgnore:
+      return "Abort/Retry/Ignore";
   }
   return "?";
 }
 const char* AnswerName(MsgAnswer a) {
   switch (a) {
-    case MsgAnswer::Ok: return "OK";
-    case MsgAnswer::Cancel: return "Cancel";
-    case MsgAnswer::Yes: return "Yes";
-    case MsgAnswer::No: return "No";
-    case MsgAnswer::Retry: return "Retry";
-    case MsgAnswer::Abort: return "Abort";
-    case MsgAnswer::Ignore: return "Ignore";
+    case MsgAnswer::Ok:
+      return "OK";
+    case MsgAnswer::Cancel:
+      return "Cancel";
+    case MsgAnswer::Yes:
+      return "Yes";
+    case MsgAnswer::No:
+      return "No";
+    case MsgAnswer::Retry:
+      return "Retry";
+    case MsgAnswer::Abort:
+      return "Abort";
+    case MsgAnswer::Ignore:
+      return "Ignore";
   }
   return "?";
 }
 std::string OneLine(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -88,7 +104,8 @@ std::optional<std::string> ScriptedPlatform::OpenFileDialog(const std::string& t
 }
 
 std::optional<std::string> ScriptedPlatform::SaveFileDialog(const std::string& title, const std::string&,
-                                                            const std::string&, const std::string& defaultName) {
+                                                            const std::string&,
+                                                            const std::string& defaultName) {
   FileDialogTitles.push_back(title);
   if (Files.empty()) throw UnscriptedInteraction("unscripted save dialog: " + OneLine(title));
   auto answer = Files.front();

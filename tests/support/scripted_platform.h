@@ -71,7 +71,8 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& filter,
                                             const std::string& initialDir) override;
   std::optional<std::string> SaveFileDialog(const std::string& title, const std::string& filter,
-                                            const std::string& initialDir, const std::string& defaultName) override;
+                                            const std::string& initialDir,
+                                            const std::string& defaultName) override;
   std::optional<PrinterFont> ChooseFixedPitchFont(const PrinterFont& initial) override;
   bool ChoosePrinter() override;
   std::string PrintPages(const PrinterFont& font, const std::vector<PrintedPage>& pages) override;

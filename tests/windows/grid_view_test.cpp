@@ -1,4 +1,4 @@
-#include "core/windows/grid_view.h"
+#include "widgets/grid_view.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/windows/list_copy.h"
 #include "messages/message_table.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
+#include "widgets/list_copy.h"
 
 namespace tavrock {
 namespace {

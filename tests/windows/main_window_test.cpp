@@ -1,4 +1,4 @@
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "app/instance_guard.h"
 #include "core/model.h"
 #include "core/windows/hovedmenu.h"
-#include "core/windows/instance_guard.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 

@@ -15,15 +15,15 @@
 #include <memory>
 #include <sstream>
 
+#include "app/main_window.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
 #include "core/windows/cstaff.h"
 #include "core/windows/frm_create.h"
 #include "core/windows/frm_setup.h"
 #include "core/windows/frm_tie.h"
 #include "core/windows/hovedmenu.h"
-#include "core/windows/main_window.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
 #include "test_dir.h"

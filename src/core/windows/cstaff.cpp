@@ -7,12 +7,12 @@
 #include <array>
 #include <string>
 
-#include "core/setup_files.h"
-#include "core/setup_rules.h"
+#include "core/files/setup_files.h"
+#include "core/tournament/setup_rules.h"
 #include "core/windows/frm_setup.h"
-#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
 
 using namespace tavrock;
 

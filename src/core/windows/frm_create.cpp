@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
-#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
 
 using namespace tavrock;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/creation.h"
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
+#include "core/tournament/creation.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -11,15 +11,15 @@
 #include <sstream>
 #include <variant>
 
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
-#include "core/setup_files.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
-#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
 
 using namespace tavrock;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/setup_rules.h"
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
+#include "core/tournament/setup_rules.h"
 
 class QLineEdit;
 class QPushButton;

@@ -8,16 +8,16 @@
 #include <QVBoxLayout>
 #include <sstream>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
-#include "core/setup_rules.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
+#include "core/tournament/setup_rules.h"
 #include "core/tournament_phase.h"
 #include "core/windows/frm_setup.h"
-#include "core/windows/twips.h"
 #include "messages/windows/catalogue_captions.h"
+#include "widgets/twips.h"
 
 using namespace tavrock;
 

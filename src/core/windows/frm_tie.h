@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
 
 class QRadioButton;
 

@@ -18,14 +18,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/backup.h"
 #include "core/model.h"
-#include "core/open_tournament.h"
-#include "core/tournament_list.h"
-#include "core/windows/twips.h"
+#include "core/tournament/backup.h"
+#include "core/tournament/open_tournament.h"
+#include "core/tournament/tournament_list.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
 
 using tavrock::PathFromQString;
 using tavrock::PathToQString;

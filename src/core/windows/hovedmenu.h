@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,12 +1,12 @@
 #include "core/windows/setup_commands.h"
 
+#include "app/main_window.h"
 #include "core/messages.h"
 #include "core/tournament_phase.h"
 #include "core/windows/cstaff.h"
 #include "core/windows/frm_create.h"
 #include "core/windows/frm_setup.h"
 #include "core/windows/frm_tie.h"
-#include "core/windows/main_window.h"
 
 using namespace tavrock;
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "core/model.h"
-#include "core/status_lines.h"
-#include "core/windows/twips.h"
+#include "core/tournament/status_lines.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
 
 namespace {}
 

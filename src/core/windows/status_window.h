@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
 
 // The picture box: the first line (the data directory) in a proportional
 // font, underlined, the others in a fixed-pitch font.

@@ -1,4 +1,4 @@
-#include "core/windows/instance_guard.h"
+#include "app/instance_guard.h"
 
 InstanceGuard::InstanceGuard(const QString& lockPath) : lock_(lockPath) {
   // The program holds the lock for hours: only a lock whose process is gone

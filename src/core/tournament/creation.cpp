@@ -1,14 +1,14 @@
-#include "core/creation.h"
+#include "core/tournament/creation.h"
 
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
 
 namespace tavrock {
 

@@ -1,4 +1,4 @@
-#include "core/item_io.h"
+#include "core/files/item_io.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "core/tournament_files.h"
+#include "core/files/tournament_files.h"
 
 #include <cmath>
 #include <sstream>
 
-#include "core/atomic_file.h"
-#include "core/item_io.h"
+#include "core/files/atomic_file.h"
+#include "core/files/item_io.h"
+#include "core/files/setup_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
 
 namespace tavrock {
 

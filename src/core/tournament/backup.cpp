@@ -1,11 +1,11 @@
-#include "core/backup.h"
+#include "core/tournament/backup.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
-#include "core/tournament_files.h"
 
 namespace tavrock {
 

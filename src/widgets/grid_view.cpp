@@ -1,4 +1,4 @@
-#include "core/windows/grid_view.h"
+#include "widgets/grid_view.h"
 
 #include <QHeaderView>
 #include <QLabel>

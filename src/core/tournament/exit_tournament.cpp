@@ -1,8 +1,8 @@
-#include "core/exit_tournament.h"
+#include "core/tournament/exit_tournament.h"
 
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/round_bookkeeping.h"
-#include "core/setup_files.h"
-#include "core/tournament_files.h"
 
 namespace tavrock {
 

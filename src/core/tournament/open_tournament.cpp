@@ -1,14 +1,14 @@
-#include "core/open_tournament.h"
+#include "core/tournament/open_tournament.h"
 
 #include <sstream>
 
-#include "core/atomic_file.h"
-#include "core/item_io.h"
+#include "core/files/atomic_file.h"
+#include "core/files/item_io.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
-#include "core/setup_files.h"
 #include "core/standings.h"
-#include "core/tournament_files.h"
-#include "core/tournament_list.h"
+#include "core/tournament/tournament_list.h"
 #include "messages/message_table.h"
 
 namespace tavrock {

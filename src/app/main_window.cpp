@@ -1,4 +1,4 @@
-#include "core/windows/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,20 +12,20 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-#include "core/backup.h"
-#include "core/exit_tournament.h"
+#include "core/files/setup_files.h"
 #include "core/model.h"
-#include "core/open_tournament.h"
-#include "core/setup_files.h"
-#include "core/startup.h"
+#include "core/tournament/backup.h"
+#include "core/tournament/exit_tournament.h"
+#include "core/tournament/open_tournament.h"
+#include "core/tournament/startup.h"
 #include "core/tournament_phase.h"
 #include "core/windows/hovedmenu.h"
-#include "core/windows/list_copy.h"
 #include "core/windows/setup_commands.h"
 #include "core/windows/status_window.h"
 #include "messages/message_table.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/list_copy.h"
 
 using tavrock::FromQString;
 using tavrock::ToQString;

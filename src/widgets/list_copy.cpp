@@ -1,10 +1,10 @@
-#include "core/windows/list_copy.h"
+#include "widgets/list_copy.h"
 
 #include <QApplication>
 #include <QListWidget>
 
-#include "core/windows/grid_view.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/grid_view.h"
 
 namespace tavrock {
 

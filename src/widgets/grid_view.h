@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/clipboard_copy.h"
-#include "core/windows/twips.h"
+#include "widgets/twips.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
-#include "core/startup.h"
+#include "core/tournament/startup.h"
 
-#include "core/setup_files.h"
+#include "core/files/setup_files.h"
 #include "messages/message_table.h"
 
 namespace tavrock {

@@ -1,4 +1,4 @@
-#include "core/status_lines.h"
+#include "core/tournament/status_lines.h"
 
 #include <algorithm>
 #include <string>

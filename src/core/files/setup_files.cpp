@@ -1,9 +1,9 @@
-#include "core/setup_files.h"
+#include "core/files/setup_files.h"
 
 #include <sstream>
 
-#include "core/atomic_file.h"
-#include "core/item_io.h"
+#include "core/files/atomic_file.h"
+#include "core/files/item_io.h"
 #include "core/messages.h"
 
 namespace tavrock {

@@ -1,4 +1,4 @@
-#include "core/tournament_list.h"
+#include "core/tournament/tournament_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/item_io.h"
+#include "core/files/atomic_file.h"
+#include "core/files/item_io.h"
 #include "messages/message_table.h"
 
 namespace tavrock {

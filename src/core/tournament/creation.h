@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/model.h"
-#include "core/setup_rules.h"
+#include "core/tournament/setup_rules.h"
 #include "platform/platform.h"
 
 namespace tavrock {

@@ -34,14 +34,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/instance_guard.h"
+#include "app/main_window.h"
 #include "core/model.h"
-#include "core/windows/grid_view.h"
 #include "core/windows/hovedmenu.h"
-#include "core/windows/instance_guard.h"
-#include "core/windows/main_window.h"
 #include "core/windows/status_window.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
+#include "widgets/grid_view.h"
 
 namespace tavrock {
 
