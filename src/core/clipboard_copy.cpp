@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/messages.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -51,7 +52,7 @@ std::optional<std::string> GridClipboardText(const GridSelectionModel& grid) {
 
 void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& source) {
   if (source.SourceKind == CopySource::Kind::None) {
-    ShowMsg(m, p, MsgCopyNotSupported, MsgIcon::None, MsgButtons::Ok, true);
+    ShowMsg(m, p, MsgCopyToClipBoardNotSupported, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
   bool copied = false;
@@ -73,7 +74,8 @@ void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& sou
     // of an earlier copy that the user would take for this one.
     if (!copied) p.SetClipboardText(std::string());
   }
-  ShowMsg(m, p, copied ? MsgLinesCopied : MsgCopyFailed, MsgIcon::None, MsgButtons::Ok, !copied);
+  ShowMsg(m, p, copied ? MsgSelectedLinesCopiedToThe : MsgErrorCopyingTextToThe, MsgIcon::None,
+          MsgButtons::Ok, !copied);
 }
 
 }  // namespace tavrock

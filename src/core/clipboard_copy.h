@@ -12,10 +12,6 @@
 
 namespace tavrock {
 
-inline constexpr int MsgLinesCopied = 558;       // "Selected lines copied to the ClipBoard"
-inline constexpr int MsgCopyNotSupported = 559;  // "Copy to ClipBoard not supported with this data"
-inline constexpr int MsgCopyFailed = 560;        // "Error copying text to the ClipBoard"
-
 // A grid as the copy sees it: every cell text, row 0 the heading row and
 // column 0 the fixed first column; the selection is a rectangle of row and
 // column numbers in either order (as the user dragged it).
@@ -42,9 +38,9 @@ std::string ListClipboardText(const std::vector<std::string>& selectedRows);
 // selection reaches outside the cells.
 std::optional<std::string> GridClipboardText(const GridSelectionModel& grid);
 
-// The whole command: puts the text on the clipboard and says so (message
-// 558), or beeps with message 559 for any other control, or with message 560
-// when the copy fails. The hourglass shows while it works.
+// The whole command: puts the text on the clipboard and says so (MsgSelectedLinesCopiedToThe),
+// or beeps with MsgCopyToClipBoardNotSupported for any other control, or
+// with MsgErrorCopyingTextToThe when the copy fails. The hourglass shows while it works.
 void CopySelectionToClipboard(const Model& m, Platform& p, const CopySource& source);
 
 }  // namespace tavrock

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/standings.h"
 #include "core/tournament_phase.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 namespace {
@@ -207,7 +208,7 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
 
   if (t.Setup.RatingAdjusting == 1 && completed > oldCompleted && swissComplete) {
     hourglass.reset();
-    ShowMsg(m, p, MsgRankingSystemReminder);
+    ShowMsg(m, p, MsgPleaseRememberToMakeThe);
     hourglass.emplace(p);
   }
 
@@ -265,7 +266,7 @@ void DeleteCurrentRoundResults(Model& m, Platform& p) {
 void RestorePreviousMatchProgram(Model& m, Platform& p) {
   Tournament& t = m.T;
   if (t.TournamentOpen != 1) {
-    ShowMsg(m, p, 1);
+    ShowMsg(m, p, MsgNoActiveTournamentLoaded);
     return;
   }
   const int d = t.Round.CurrentRound;
@@ -273,16 +274,16 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
     ShowMsg(m, p, MsgNoMatchProgramToRestore, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
-  const std::string question =
-      Msg(m, MsgConfirmRestore) + std::to_string(d) + "." + "\r" + Msg(m, MsgRestoreExplanation);
-  if (p.MessageBox(question, Msg(m, MsgRestoreTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
-      MsgAnswer::Ok) {
+  const std::string question = Msg(m, MsgPleaseConfirmRestoreOfPrevious) + std::to_string(d) + "." + "\r" +
+                               Msg(m, MsgYouNeedThisOptionIf);
+  if (p.MessageBox(question, Msg(m, MsgRestorePreviousPairing), MsgIcon::Question, MsgButtons::OkCancel,
+                   false) != MsgAnswer::Ok) {
     return;
   }
 
   const auto refuse = [&](std::optional<Hourglass>& hourglass) {
     hourglass.reset();
-    ShowText(m, p, Msg(m, MsgBackupForRound) + std::to_string(d) + Msg(m, MsgBackupNotFound), MsgIcon::None,
+    ShowText(m, p, Msg(m, MsgBackUpFileForRound) + std::to_string(d) + Msg(m, MsgNotFound), MsgIcon::None,
              MsgButtons::Ok, true);
   };
 
@@ -376,7 +377,7 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
   t.Round.LastResultsRound = t.Round.RoundsCompleted;
   RecountRoundsAndSave(m, p);
   hourglass.reset();
-  ShowMsg(m, p, MsgRestoreDone);
+  ShowMsg(m, p, MsgRestoreSuccessfullyPerformed);
 }
 
 }  // namespace tavrock

@@ -10,17 +10,6 @@
 
 namespace tavrock {
 
-// Catalogue entries of the restore and the recount.
-inline constexpr int MsgNoMatchProgramToRestore = 80;  // "No match program to restore"
-inline constexpr int MsgConfirmRestore = 81;      // "Please confirm restore of previous pairing for round "
-inline constexpr int MsgRestoreExplanation = 82;  // four lines: why and what the restore does
-inline constexpr int MsgRestoreTitle = 83;        // "Restore previous pairing"
-inline constexpr int MsgRestoreDone = 84;         // "Restore successfully performed"
-inline constexpr int MsgBackupForRound = 85;      // "Back-up file for round "
-inline constexpr int MsgBackupNotFound = 86;      // " not found"
-inline constexpr int MsgRankingSystemReminder =
-    466;  // "Please remember to make the file for the Ranking System"
-
 // DataDir + TournamentCode + "kold.dat": the match file as it stood before a
 // new draw of the pending round (written by the draw command).
 std::string MatchBackupPath(const Model& m);
@@ -35,7 +24,7 @@ std::string RestoreWorkFilePath(const Model& m);
 // writes the double-tournament standings in a double tournament, deletes the
 // backups and the work file once the last planned round is complete, and
 // writes the match, player-round and round-state files. Shows nothing except
-// message 466 (and the writers' error texts); a failing step does not stop
+// MsgPleaseRememberToMakeThe (and the writers' error texts); a failing step does not stop
 // the others. Returns true when every file it writes was written, false when
 // any writer failed (the writer has shown its error text).
 bool RecountRoundsAndSave(Model& m, Platform& p);
@@ -57,7 +46,7 @@ void DeleteCurrentRoundResults(Model& m, Platform& p);
 // the pending round is taken from the backup; the earlier rounds stay as they
 // are. The restored pairing has no results, and LastResultsRound becomes
 // RoundsCompleted. All or nothing: the backups are read and checked first,
-// and when any check or file step fails (messages 85 and 86) files and
+// and when any check or file step fails (MsgBackUpFileForRound, MsgNotFound) files and
 // memory stay as they were.
 void RestorePreviousMatchProgram(Model& m, Platform& p);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
@@ -21,30 +22,33 @@ enum class TournamentPhase {
 
 TournamentPhase PhaseOf(const Model& m);
 
-// The message numbers that the usual refusal of each gate shows.
-inline constexpr int MsgNoActiveTournament = 1;   // "No active tournament loaded"
-inline constexpr int MsgNoPlayersEnrolled = 31;   // "No players enrolled yet"
-inline constexpr int MsgNoMatchProgram = 57;      // "No match program yet" (prints, result entry)
-inline constexpr int MsgNoMatchProgramView = 40;  // "There is no match program yet" (views)
-inline constexpr int MsgNoRoundsCompleted = 22;   // "No rounds completed yet"
-inline constexpr int MsgNoStandingsToShow = 46;   // "No standings to show"
-inline constexpr int MsgNothingToReport = 15;     // "Nothing to report"
-inline constexpr int MsgNoRoundsOfSecondCompleted = 30;
-inline constexpr int MsgTournamentOver = 4;         // "The tournament is over"
-inline constexpr int MsgTournamentCompleted = 92;   // "The tournament is completed"
-inline constexpr int MsgNotForDouble = 117;         // "This option is not available for a double tournament"
-inline constexpr int MsgCannotChangeScoring = 296;  // "You can not change the scoring system"
-inline constexpr int MsgInDoubleTournament = 297;   // "in a double tournament"
-inline constexpr int MsgNotSecondOfDouble = 29;  // "This is not the second tournament of a double tournament"
-inline constexpr int MsgSecondOfDouble = 60;     // the reverse test (tiebreakers of tournament 2)
-inline constexpr int MsgNotSanctioned = 21;      // "This tournament is not registered as sanctioned"
-inline constexpr int MsgMustBeSanctioned = 88;   // "Must be a sanctioned tournament" (Update Ratings)
-inline constexpr int MsgNotRatingAdjusting =
-    98;  // "According to Setup this tournament is not rating adjusting"
-inline constexpr int MsgNotForPointScore = 59;  // "Not applicable for Point Score Systems"
-inline constexpr int MsgTooFewForDraw = 2;      // "Too few active players for a Swiss-Draw"
-inline constexpr int MsgPlayersIsMinimum = 3;   // " players is minimum"
-inline constexpr int MsgLessThan8Active = 50;   // "Less than 8 active players left"
+// The usual refusal of each gate shows one catalogue entry of
+// messages/message_names.h:
+//   no tournament open          MsgNoActiveTournamentLoaded
+//   no players                  MsgNoPlayersEnrolledYet
+//   no match program            MsgNoMatchProgramYet (prints, result entry),
+//                               MsgThereIsNoMatchProgram (views)
+//   no round completed          MsgNoRoundsCompletedYet, MsgNoStandingsToShow,
+//                               MsgNothingToReport_15
+//   second of a double          MsgNoRoundsOfTheSecond (no round of it completed),
+//                               MsgThisIsNotTheSecond, MsgYouCannotChangeTiebreakersIn
+//                               (the reverse test: tiebreakers of tournament 2)
+//   Swiss rounds complete       MsgTheTournamentIsOver, MsgTheTournamentIsCompleted
+//   double tournament           MsgThisOptionIsNotAvailable,
+//                               MsgYouCanNotChangeThe_296 + MsgInADoubleTournament
+//   not sanctioned              MsgThisTournamentIsNotRegistered,
+//                               MsgMustBeASanctionedTournament (Update Ratings)
+//   not rating adjusting        MsgAccordingToSetupThisTournament
+//   point conversion            MsgNotApplicableForPointScore
+//   too few for a draw          MsgTooFewActivePlayersFor + MsgPlayersIsMinimum
+//   too few for a summary       MsgLessThan8ActivePlayers
+
+// Older names of some of those entries, still used by the windows.
+inline constexpr int MsgNoActiveTournament = MsgNoActiveTournamentLoaded;
+inline constexpr int MsgNotSanctioned = MsgThisTournamentIsNotRegistered;
+inline constexpr int MsgNotForPointScore = MsgNotApplicableForPointScore;
+inline constexpr int MsgSecondOfDouble = MsgYouCannotChangeTiebreakersIn;
+inline constexpr int MsgSetupNotFound = MsgTournamentSetupNotFound;
 
 bool IsTournamentOpen(const Model& m);        // TournamentOpen = 1
 bool HasPlayers(const Model& m);              // PlayerCount > 0

@@ -10,30 +10,25 @@
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
 #include "draw/draw_report.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
 namespace {
 
-inline constexpr int MsgTooFewForDraw = 2;    // "Too few active players for a Swiss-Draw"
-inline constexpr int MsgMinimumNumber = 441;  // "Minimum number is "
-inline constexpr int MsgNoFullProgram = 442;  // "It was not possible to make a full match program ..."
-inline constexpr int MsgTryAgain = 443;       // "Please try again."
-inline constexpr int MsgSystemError = 444;    // "Stop 3. System error or programming error. ..."
-
 std::string StopText(const Model& m, const DrawPlan& plan) {
   const int minimum = 2 * m.T.Setup.RoundsPlanned;
   switch (plan.Outcome) {
     case DrawOutcome::TooFewPlayers:
-      return Msg(m, MsgTooFewForDraw) + "\r" + Msg(m, MsgMinimumNumber) + std::to_string(minimum);
+      return Msg(m, MsgTooFewActivePlayersFor) + "\r" + Msg(m, MsgMinimumNumberIs) + std::to_string(minimum);
     case DrawOutcome::Stop442: {
-      std::string text = Msg(m, MsgNoFullProgram);
+      std::string text = Msg(m, MsgItWasNotPossibleTo);
       // Only a field above the minimum has room for another random try.
-      if (plan.InDraw > minimum) text += "\r" + Msg(m, MsgTryAgain);
+      if (plan.InDraw > minimum) text += "\r" + Msg(m, MsgPleaseTryAgain);
       return text;
     }
     default:
-      return Msg(m, MsgSystemError);
+      return Msg(m, MsgStop3SystemErrorOr);
   }
 }
 

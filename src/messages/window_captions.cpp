@@ -1,5 +1,6 @@
 #include "messages/window_captions.h"
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -14,137 +15,174 @@ struct WindowRules {
 };
 
 constexpr CaptionRule kCstaff[] = {
-    {"", F::Entry, 109},       {"Label1", F::Entry, 623},   {"Label2", F::Entry, 624},
-    {"Label3", F::Entry, 624}, {"Label4", F::Entry, 625},   {"Label6", F::Entry, 622},
-    {"Label7", F::Entry, 34},  {"Command1", F::Entry, 650}, {"Command2", F::Entry, 651},
+    {"", F::Entry, MsgTournamentStaff},     {"Label1", F::Entry, MsgHeadJudge_623},
+    {"Label2", F::Entry, MsgJudge_624},     {"Label3", F::Entry, MsgJudge_624},
+    {"Label4", F::Entry, MsgOrganizer_625}, {"Label6", F::Entry, MsgUseTABKeyToNavigate},
+    {"Label7", F::Entry, MsgName},          {"Command1", F::Entry, MsgCancel},
+    {"Command2", F::Entry, MsgSave},
 };
 constexpr CaptionRule kFreepair[] = {
-    {"", F::Entry, 626},         {"Label2", F::Entry, 627},   {"Label3", F::Entry, 627},
-    {"Command1", F::Entry, 653}, {"Command2", F::Entry, 652}, {"Command3", F::Entry, 654},
+    {"", F::Entry, MsgOrderedPairingReMixingTwo},
+    {"Label2", F::Entry, MsgPlayerPoints},
+    {"Label3", F::Entry, MsgPlayerPoints},
+    {"Command1", F::Entry, MsgPair},
+    {"Command2", F::Entry, MsgEXit},
+    {"Command3", F::Entry, MsgCurrentOpponent},
 };
 constexpr CaptionRule kFreepair2[] = {
-    {"", F::Entry, 628},         {"Label1", F::Entry, 23},    {"Label2", F::Entry, 577},
-    {"Label3", F::Entry, 156},   {"Label4", F::Entry, 658},   {"Label5", F::Entry, 659},
-    {"Label9", F::Entry, 629},   {"Label10", F::Entry, 430},  {"Command1", F::Entry, 655},
-    {"Command2", F::Entry, 657}, {"Command3", F::Entry, 656},
+    {"", F::Entry, MsgOrderedPairingCompleteEntry},
+    {"Label1", F::Entry, MsgRound_23},
+    {"Label2", F::Entry, MsgBye},
+    {"Label3", F::Entry, MsgTable},
+    {"Label4", F::Entry, MsgPlayer1},
+    {"Label5", F::Entry, MsgPlayer2},
+    {"Label9", F::Entry, MsgYouMustCloseThisWindow},
+    {"Label10", F::Entry, MsgSelectAndClickRightMouse},
+    {"Command1", F::Entry, MsgEnter},
+    {"Command2", F::Entry, MsgDeleteAllPairings},
+    {"Command3", F::Entry, MsgSavePairingAndEXit},
 };
 constexpr CaptionRule kFrmCreate[] = {
-    {"", F::Entry, 164},
-    {"Label1", F::Entry, 522},
-    {"Command1", F::Entry, 660},
-    {"Command2", F::Entry, 650},
-    {"Command3", F::Entry, 661},
-    {"Command4", F::Entry, 650},
-    {"Check1", F::Entry, 269},
-    {"Check2", F::Entry, 369, {}, 2},
+    {"", F::Entry, MsgTournamentCreation},
+    {"Label1", F::Entry, MsgIfYouPlanToUse},
+    {"Command1", F::Entry, MsgOK},
+    {"Command2", F::Entry, MsgCancel},
+    {"Command3", F::Entry, MsgAccept},
+    {"Command4", F::Entry, MsgCancel},
+    {"Check1", F::Entry, MsgSanctionedTournament_269},
+    {"Check2", F::Entry, MsgRatingAdjustingTournament_369, {}, 2},
     {"Check2", F::Fixed, 0, "Ajustement de ratings", 3},
-    {"Check3", F::Entry, 56},
-    {"Check4", F::Entry, 331},
-    {"Check5", F::Entry, 335},
-    {"Frame1", F::Entry, 662},
+    {"Check3", F::Entry, MsgDoubleTournament},
+    {"Check4", F::Entry, MsgPointConversion_331},
+    {"Check5", F::Entry, MsgUKScoringSystem_335},
+    {"Frame1", F::Entry, MsgCheckOptions},
 };
-constexpr CaptionRule kFrmDouble[] = {{"", F::Entry, 56}};
+constexpr CaptionRule kFrmDouble[] = {{"", F::Entry, MsgDoubleTournament}};
 constexpr CaptionRule kFrmInq[] = {
-    {"", F::Entry, 632},
-    {"Option1", F::AccessKey, 631},
-    {"Option2", F::AccessKeyLessFirst, 204},  // 204 starts with a blank
-    {"Option3", F::AccessKey, 499},
-    {"Option4", F::AccessKeyLessLast, 206},  // 206 and 208 end with a colon
-    {"Option5", F::AccessKey, 500},
-    {"Option6", F::AccessKeyLessLast, 208},
-    {"Command1", F::Entry, 664},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgQueries},
+    {"Option1", F::AccessKey, MsgRoundsForReliableResults},
+    {"Option2", F::AccessKeyLessFirst, MsgByesUpToNow},  // starts with a blank
+    {"Option3", F::AccessKey, MsgWhoMetWho},
+    {"Option4", F::AccessKeyLessLast, MsgDropOuts},  // this and MsgLogOfCuts end with a colon
+    {"Option5", F::AccessKey, MsgUpfrontByes_500},
+    {"Option6", F::AccessKeyLessLast, MsgLogOfCuts},
+    {"Command1", F::Entry, MsgShow},
+    {"Command2", F::Entry, MsgEXit},
 };
-constexpr CaptionRule kFrmM1[] = {{"", F::Entry, 633}};
-constexpr CaptionRule kFrmM2[] = {{"", F::Entry, 634}};
-constexpr CaptionRule kFrmMaster[] = {{"", F::Entry, 635}};
+constexpr CaptionRule kFrmM1[] = {{"", F::Entry, MsgMatchProgramByTable}};
+constexpr CaptionRule kFrmM2[] = {{"", F::Entry, MsgMatchProgramByPlayer}};
+constexpr CaptionRule kFrmMaster[] = {{"", F::Entry, MsgSanctionedMasterList}};
 constexpr CaptionRule kFrmPlayoff[] = {
-    {"", F::Entry, 586},         {"Command1", F::Entry, 664}, {"Command2", F::Entry, 665},
-    {"Command3", F::Entry, 652}, {"Command4", F::Entry, 666},
+    {"", F::Entry, MsgPlayoff},
+    {"Command1", F::Entry, MsgShow},
+    {"Command2", F::Entry, MsgPrint},
+    {"Command3", F::Entry, MsgEXit},
+    {"Command4", F::Entry, MsgEnterResults},
 };
 constexpr CaptionRule kFrmResDisk[] = {
-    {"", F::Entry, 636},
-    {"Check1", F::AccessKey, 331},
-    {"Command1", F::Entry, 667},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgMatchResultsFromDiskette},
+    {"Check1", F::AccessKey, MsgPointConversion_331},
+    {"Command1", F::Entry, MsgReadDiskette},
+    {"Command2", F::Entry, MsgEXit},
 };
 constexpr CaptionRule kFrmResult[] = {
-    {"", F::Entry, 637},         {"Check1", F::Entry, 670},
-    {"Check2", F::Entry, 669},   {"Check3", F::Entry, 638},
-    {"Option1", F::Entry, 672},  {"Option2", F::Entry, 671},
-    {"Label3", F::Entry, 639},   {"Command1", F::Entry, 655},
-    {"Command2", F::Entry, 668}, {"Label2", F::Fixed, 0, "U", 2},  // the German word for an unfinished match
+    {"", F::Entry, MsgEntryOfMatchResults},
+    {"Check1", F::Entry, MsgOutstandingResults},
+    {"Check2", F::Entry, MsgAutoSaveBackUp},
+    {"Check3", F::Entry, MsgSearch},
+    {"Option1", F::Entry, MsgCurrentRound_672},
+    {"Option2", F::Entry, MsgPreviousRound},
+    {"Label3", F::Entry, MsgDblClickForCrossReferenceAnd},
+    {"Command1", F::Entry, MsgEnter},
+    {"Command2", F::Entry, MsgSaveAndEXit},
+    {"Label2", F::Fixed, 0, "U", 2},  // the German word for an unfinished match
 };
 constexpr CaptionRule kFrmRunde[] = {
-    {"", F::Entry, 640},       {"Check1", F::Entry, 673},   {"Check2", F::Entry, 675},
-    {"Check3", F::Entry, 674}, {"Command1", F::Entry, 676}, {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgPerformSwissDraw},   {"Check1", F::Entry, MsgForcedRandomPairing},
+    {"Check2", F::Entry, MsgRandomTables}, {"Check3", F::Entry, MsgMatchWinPairing},
+    {"Command1", F::Entry, MsgDraw_676},   {"Command2", F::Entry, MsgEXit},
 };
 constexpr CaptionRule kFrmSetup[] = {
-    {"", F::Entry, 641},         {"Label2", F::Entry, 642}, {"Label3", F::Entry, 642},
-    {"Label4", F::Entry, 642},   {"Label5", F::Entry, 642}, {"Command1", F::Entry, 677},
-    {"Command2", F::Entry, 668},
+    {"", F::Entry, MsgTournamentSetup},     {"Label2", F::Entry, MsgToggle},
+    {"Label3", F::Entry, MsgToggle},        {"Label4", F::Entry, MsgToggle},
+    {"Label5", F::Entry, MsgToggle},        {"Command1", F::Entry, MsgEXitWithoutSaving},
+    {"Command2", F::Entry, MsgSaveAndEXit},
 };
 constexpr CaptionRule kFrmSpildisk[] = {
-    {"", F::Entry, 643},
-    {"Command1", F::Entry, 678},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgPreRegistrationOfPlayersFrom},
+    {"Command1", F::Entry, MsgSelectFile},
+    {"Command2", F::Entry, MsgEXit},
 };
 constexpr CaptionRule kFrmSpillere[] = {
-    {"", F::Entry, 684},        {"Option1", F::Entry, 690},  {"Option2", F::Entry, 691},
-    {"Option3", F::Entry, 692}, {"Option4", F::Entry, 688},  {"Option5", F::Entry, 687},
-    {"Option6", F::Entry, 689}, {"Check1", F::Entry, 669},   {"Check2", F::Entry, 686},
-    {"Label2", F::Entry, 696},  {"Label3", F::Entry, 695},   {"Label5", F::Entry, 698},
-    {"Label6", F::Entry, 697},  {"Label8", F::Entry, 685},   {"Label9", F::Entry, 693},
-    {"Label10", F::Entry, 694}, {"Command1", F::Entry, 655}, {"Command2", F::Entry, 668},
+    {"", F::Entry, MsgPlayersDataEntry},
+    {"Option1", F::Entry, MsgChangeEnrolled},
+    {"Option2", F::Entry, MsgDelete},
+    {"Option3", F::Entry, MsgReEnTry},
+    {"Option4", F::Entry, MsgEnRoll},
+    {"Option5", F::Entry, MsgPreRegister},
+    {"Option6", F::Entry, MsgChangePreReG},
+    {"Check1", F::Entry, MsgAutoSaveBackUp},
+    {"Check2", F::Entry, MsgSearchPreReg},
+    {"Label2", F::Entry, MsgNameNoMemberRatingByes},
+    {"Label3", F::Entry, MsgPreRegisteredPlayers},
+    {"Label5", F::Entry, MsgPreRegisteredPlayersNotYet_698},
+    {"Label6", F::Entry, MsgEnrolledPlayers_697},
+    {"Label8", F::Entry, MsgLeft},
+    {"Label9", F::Entry, MsgFirstSelectOption},
+    {"Label10", F::Entry, MsgAutoSaveNotCheckedIs_694},
+    {"Command1", F::Entry, MsgEnter},
+    {"Command2", F::Entry, MsgSaveAndEXit},
 };
 constexpr CaptionRule kFrmStilling[] = {
-    {"", F::Entry, 644},
-    {"Command1", F::Entry, 679},
-    {"Command2", F::Entry, 680},
+    {"", F::Entry, MsgTheStandings},
+    {"Command1", F::Entry, MsgUpdateCurrent},
+    {"Command2", F::Entry, MsgUpdateProvisional},
 };
 constexpr CaptionRule kFrmTBFile[] = {
-    {"", F::Entry, 630},
-    {"Command1", F::Entry, 663},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgSaveSanctionedTournamentReportsAs},
+    {"Command1", F::Entry, MsgMakeFile},
+    {"Command2", F::Entry, MsgEXit},
 };
-constexpr CaptionRule kFrmTBreport[] = {{"", F::Entry, 493}};
+constexpr CaptionRule kFrmTBreport[] = {{"", F::Entry, MsgSanctionedTournamentReport}};
 constexpr CaptionRule kFrmTie[] = {
-    {"", F::Entry, 62},         {"Command1", F::Entry, 651}, {"Command2", F::Entry, 650},
-    {"Option1", F::Entry, 713}, {"Option2", F::Entry, 714},
+    {"", F::Entry, MsgChangeTiebreakers},  {"Command1", F::Entry, MsgSave},
+    {"Command2", F::Entry, MsgCancel},     {"Option1", F::Entry, MsgWinPercentage},
+    {"Option2", F::Entry, MsgSumOfRatios},
 };
-constexpr CaptionRule kHelp[] = {{"", F::Entry, 645}};
+constexpr CaptionRule kHelp[] = {{"", F::Entry, MsgReadMe}};
 constexpr CaptionRule kHovedmenu[] = {
-    {"", F::Entry, 647},
-    {"Frame1", F::Entry, 646, {}, 0, 10},
+    {"", F::Entry, MsgSelectTournament},
+    {"Frame1", F::Entry, MsgWelcomeToTavrock, {}, 0, 10},
 };
 constexpr CaptionRule kPlayoff2[] = {
-    {"", F::Entry, 648},       {"Label1", F::Entry, 411},   {"Label2", F::Entry, 463},
-    {"Label3", F::Entry, 649}, {"Command1", F::Entry, 655}, {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgPlayoffResults}, {"Label1", F::Entry, MsgMatch_411},
+    {"Label2", F::Entry, MsgResult},   {"Label3", F::Entry, MsgMatchResultPlayers},
+    {"Command1", F::Entry, MsgEnter},  {"Command2", F::Entry, MsgEXit},
 };
 constexpr CaptionRule kSearch[] = {
-    {"", F::Entry, 681},
-    {"Label1", F::Entry, 683},
-    {"Label2", F::Entry, 682},
+    {"", F::Entry, MsgSearchPlayerData},
+    {"Label1", F::Entry, MsgEnterSearchString},
+    {"Label2", F::Entry, MsgDblClickToDisplayPlayerData},
 };
-constexpr CaptionRule kStatus[] = {{"", F::Entry, 699}};
+constexpr CaptionRule kStatus[] = {{"", F::Entry, MsgTournamentStatus}};
 constexpr CaptionRule kSwitch[] = {
-    {"", F::Entry, 700},
-    {"Label2", F::Entry, 701},
-    {"Command1", F::Entry, 702},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgOrderedTableAssignment},
+    {"Label2", F::Entry, MsgMatchesToSwap},
+    {"Command1", F::Entry, MsgSwap},
+    {"Command2", F::Entry, MsgEXit},
 };
 constexpr CaptionRule kTie[] = {
-    {"", F::Entry, 191},
-    {"Command1", F::Entry, 655},
-    {"Command2", F::Entry, 652},
+    {"", F::Entry, MsgTiebreakers_191},
+    {"Command1", F::Entry, MsgEnter},
+    {"Command2", F::Entry, MsgEXit},
 };
-constexpr CaptionRule kTsummary[] = {{"", F::Entry, 555}};
-constexpr CaptionRule kVisSp[] = {{"", F::Entry, 42}};
+constexpr CaptionRule kTsummary[] = {{"", F::Entry, MsgTournamentSummary}};
+constexpr CaptionRule kVisSp[] = {{"", F::Entry, MsgPlayersSortedByName}};
 constexpr CaptionRule kWr[] = {
-    {"", F::Entry, 703},
-    {"wr", F::Entry, 704},  // the frame shares the window's name
-    {"Command1", F::Entry, 660},
-    {"Command2", F::Entry, 650},
+    {"", F::Entry, MsgMatchPrograms},
+    {"wr", F::Entry, MsgWhichRound},  // the frame shares the window's name
+    {"Command1", F::Entry, MsgOK},
+    {"Command2", F::Entry, MsgCancel},
 };
 
 constexpr WindowRules kWindows[] = {

@@ -5,13 +5,12 @@
 #include "core/files/setup_files.h"
 #include "core/messages.h"
 #include "core/standings.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
 namespace {
 
-inline constexpr int MsgConfirmChange = 255;   // "Please confirm change of previous result entered"
-inline constexpr int MsgChangeOfResult = 256;  // "Change of result"
 inline constexpr int MaxPointScore = 20;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -173,8 +172,8 @@ EntryOutcome EnterCurrentRoundResult(Model& m, Platform& p, int slot, int a, int
   if (table == nullptr || !IsValidKeyboardResult(t, a, b, d)) return EntryOutcome::Refused;
   if (t.PlayerRounds.at(round, table->PlayerA).RoundPoints > 0 ||
       t.PlayerRounds.at(round, table->PlayerB).RoundPoints > 0) {
-    if (ShowMsg(m, p, MsgConfirmChange, MsgIcon::Question, MsgButtons::OkCancel, true, MsgChangeOfResult) !=
-        MsgAnswer::Ok)
+    if (ShowMsg(m, p, MsgPleaseConfirmChangeOfPrevious, MsgIcon::Question, MsgButtons::OkCancel, true,
+                MsgChangeOfResult) != MsgAnswer::Ok)
       return EntryOutcome::Cancelled;
   }
   if (!StoreMatchResult(t, round, slot, a, b, d)) return EntryOutcome::Refused;

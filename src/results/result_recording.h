@@ -74,10 +74,9 @@ enum class EntryOutcome {
 
 // The keyboard entry for the current round (CurrentRound, pending or
 // complete). When either player already has round points in it, asks
-// message 255 (title 256, OK and Cancel, beep first); Cancel stores nothing.
-// A stored result sets LastResultsRound to CurrentRound. When the round is
-// already complete the standings are recomputed at once, since the next draw
-// and the cut read them and no recount would.
+// MsgPleaseConfirmChangeOfPrevious (title MsgChangeOfResult, OK and Cancel, beep first); Cancel stores
+// nothing. A stored result sets LastResultsRound to CurrentRound. When the round is already complete the
+// standings are recomputed at once, since the next draw and the cut read them and no recount would.
 EntryOutcome EnterCurrentRoundResult(Model& m, Platform& p, int slot, int a, int b, int d);
 
 // The keyboard entry for an earlier round (1..CurrentRound - 1): stored

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -71,7 +72,7 @@ TEST_F(CopySelectionTest, ListWithoutSelectionPutsEmptyTextAndSaysCopied) {
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "");
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgLinesCopied, 1));
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgSelectedLinesCopiedToThe, 1));
   EXPECT_EQ(p.Messages[0].Text, "Selected lines copied to the ClipBoard");
   EXPECT_EQ(p.Beeps, 0);
   EXPECT_EQ(p.HourglassDepth, 0);
@@ -83,7 +84,7 @@ TEST_F(CopySelectionTest, GridSelectionGoesToTheClipboard) {
   s.Grid = SampleGrid(1, 1, 1, 1);
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "Rk Name\r\n\r\n1 Player 1\r\n");
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgLinesCopied, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
 }
 
 TEST_F(CopySelectionTest, OtherControlBeepsAndIsNotSupported) {
@@ -104,7 +105,7 @@ TEST_F(CopySelectionTest, BrokenGridSelectionBeepsWithCopyError) {
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "");
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgCopyFailed, 1));
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgErrorCopyingTextToThe, 1));
   EXPECT_TRUE(p.Messages[0].Beep);
   EXPECT_EQ(p.HourglassDepth, 0);
 }
@@ -115,7 +116,7 @@ TEST_F(CopySelectionTest, MessagesFollowTheLanguage) {
   s.SourceKind = CopySource::Kind::List;
   s.ListRows = {"a"};
   CopySelectionToClipboard(m, p, s);
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgLinesCopied, 2)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 2)});
 }
 
 }  // namespace

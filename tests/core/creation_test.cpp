@@ -9,6 +9,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
@@ -96,11 +97,13 @@ TEST_F(Creation, SinglePointScoreTournament) {
 
   ASSERT_FALSE(p.Messages.empty());
   const ShownMessage& done = p.Messages.back();
-  EXPECT_EQ(done.Title, Msg(m, 197));
-  EXPECT_EQ(done.Text, Msg(m, 192) + "\r" + Msg(m, 195) + "N550\r\r" + Msg(m, 196));
+  EXPECT_EQ(done.Title, Msg(m, MsgTournamentCreationComplete));
+  EXPECT_EQ(done.Text, Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCode_195) + "N550\r\r" +
+                           Msg(m, MsgImportantCheckTheSetupItem));
   // The prompts: name, rounds (with its warning on a second line), players.
   ASSERT_EQ(p.InputPrompts.size(), 3u);
-  EXPECT_EQ(p.InputPrompts[1], Msg(m, 161) + "\r" + Msg(m, 163));
+  EXPECT_EQ(p.InputPrompts[1],
+            Msg(m, MsgMaximumNumberOfRoundsNeeded) + "\r" + Msg(m, MsgTheNumberInfluencesTheSpeed));
 }
 
 TEST_F(Creation, NameIsAskedAgainWhenShortAndCutWhenLong) {
@@ -163,7 +166,8 @@ TEST_F(Creation, DoubleUkScoringTournament) {
   checks.UkScoring = true;
   ASSERT_TRUE(Create(checks));
   EXPECT_EQ(state.PartnerCode, "C280");
-  EXPECT_EQ(p.InputPrompts[1], Msg(m, 161) + Msg(m, 162) + "\r" + Msg(m, 163));
+  EXPECT_EQ(p.InputPrompts[1], Msg(m, MsgMaximumNumberOfRoundsNeeded) + Msg(m, MsgInEachTournament) + "\r" +
+                                   Msg(m, MsgTheNumberInfluencesTheSpeed));
 
   for (const char* code : {"N550", "C280"}) {
     const SetupRecord s = ReadSetupFile(code);
@@ -187,8 +191,9 @@ TEST_F(Creation, DoubleUkScoringTournament) {
 
   EXPECT_EQ(m.T.TournamentCode, "N550");
   EXPECT_EQ(m.T.Round.PartnerCode, "C280");
-  EXPECT_EQ(p.Messages.back().Text,
-            Msg(m, 192) + "\r" + Msg(m, 193) + "N550 / C280\r" + Msg(m, 194) + "\r\r" + Msg(m, 196));
+  EXPECT_EQ(p.Messages.back().Text, Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCodes) +
+                                        "N550 / C280\r" + Msg(m, MsgPleaseNoteThatTheScoring) + "\r\r" +
+                                        Msg(m, MsgImportantCheckTheSetupItem));
 }
 
 // The files exactly as written: one item a line, CR LF, texts quoted, a text
@@ -254,7 +259,7 @@ TEST_F(Creation, SanctionedTournamentWithStaff) {
   Input("");             // judge 2: no more judges
   Input("");             // organizer: keeps the blank
   Input("");             // players
-  Input("ABCDEFGHIJK");  // 11 characters: message 189 and asked again
+  Input("ABCDEFGHIJK");  // 11 characters: MsgTooLongMax10Characters and asked again
   Input("");             // "TSB-Number"
   CreationChecks checks;
   checks.Sanctioned = true;
@@ -270,24 +275,24 @@ TEST_F(Creation, SanctionedTournamentWithStaff) {
   EXPECT_EQ(s.Organizer, " ");
   EXPECT_EQ(s.NumberSystemName, "TSB-Number");
   const auto texts = p.MessageTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), Msg(m, 189)), texts.end());
-  EXPECT_EQ(p.InputPrompts[3], Msg(m, 167) + "\r");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Msg(m, MsgTooLongMax10Characters)), texts.end());
+  EXPECT_EQ(p.InputPrompts[3], Msg(m, MsgPleaseEnterHeadJudgeFormat) + "\r");
 
   const auto summary = CreationSummaryLines(m, state);
-  const std::vector<std::string> expected = {Msg(m, 172) + "A100",
+  const std::vector<std::string> expected = {Msg(m, MsgTournamentCode_172) + "A100",
                                              "",
-                                             Msg(m, 174) + "Sanctioned Open",
+                                             Msg(m, MsgTournamentName) + "Sanctioned Open",
                                              "",
-                                             Msg(m, 175) + "8",
-                                             Msg(m, 176) + "998",
-                                             Msg(m, 177) + Msg(m, 178),
-                                             Msg(m, 180) + Msg(m, 178),
-                                             Msg(m, 181) + "EVENT-2026-000000000",
-                                             Msg(m, 182) + "123 Ann Lee",
-                                             Msg(m, 183) + " ",
-                                             Msg(m, 183) + " ",
-                                             Msg(m, 184) + " ",
-                                             Msg(m, 185) + Msg(m, 179)};
+                                             Msg(m, MsgMaximumNumberOfRounds) + "8",
+                                             Msg(m, MsgMaximumNumberOfPlayers) + "998",
+                                             Msg(m, MsgRatingAdjustingTourney) + Msg(m, MsgYes),
+                                             Msg(m, MsgSanctionedTournament_180) + Msg(m, MsgYes),
+                                             Msg(m, MsgSanctEventNumber) + "EVENT-2026-000000000",
+                                             Msg(m, MsgHeadJudge_182) + "123 Ann Lee",
+                                             Msg(m, MsgJudge_183) + " ",
+                                             Msg(m, MsgJudge_183) + " ",
+                                             Msg(m, MsgOrganizer_184) + " ",
+                                             Msg(m, MsgPointConversion_185) + Msg(m, MsgNo_179)};
   EXPECT_EQ(summary, expected);
 }
 
@@ -330,7 +335,8 @@ TEST_F(Creation, FailedWriteLeavesNoFilesAndNoSuccessMessage) {
   // A100 is free (no round-state file), so it is drawn; its setup write fails.
   EXPECT_FALSE(Create({}));
   EXPECT_FALSE(Exists("A100rund.dat"));
-  for (const auto& shown : p.Messages) EXPECT_EQ(shown.Text.find(Msg(m, 192)), std::string::npos);
+  for (const auto& shown : p.Messages)
+    EXPECT_EQ(shown.Text.find(Msg(m, MsgTheDefaultDataFilesAre)), std::string::npos);
   EXPECT_FALSE(p.Messages.empty());  // the system's error text
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -11,16 +12,16 @@ TEST(Messages, ShowInTheCurrentLanguageWithTheGivenTitle) {
   Model m;
   m.Language = 2;
   ScriptedPlatform p;
-  ShowMsg(m, p, 452, MsgIcon::Critical, MsgButtons::Ok, true, 453);
-  ShowMsg(m, p, 1);
+  ShowMsg(m, p, MsgFileOfPlayersNotFound, MsgIcon::Critical, MsgButtons::Ok, true, MsgCantOpenTournament);
+  ShowMsg(m, p, MsgNoActiveTournamentLoaded);
   ASSERT_EQ(p.Messages.size(), 2u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(452, 2));
-  EXPECT_EQ(p.Messages[0].Title, GetMessage(453, 2));
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgFileOfPlayersNotFound, 2));
+  EXPECT_EQ(p.Messages[0].Title, GetMessage(MsgCantOpenTournament, 2));
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
   EXPECT_TRUE(p.Messages[0].Beep);
   EXPECT_EQ(p.Messages[1].Title, "Tavrock 2.33");
   EXPECT_FALSE(p.Messages[1].Beep);
-  EXPECT_EQ(Msg(m, 1), GetMessage(1, 2));
+  EXPECT_EQ(Msg(m, MsgNoActiveTournamentLoaded), GetMessage(MsgNoActiveTournamentLoaded, 2));
 }
 
 TEST(Messages, SystemErrorBeepsAndShowsTheText) {

@@ -8,6 +8,7 @@
 #include "core/tournament/exit_tournament.h"
 #include "core/tournament/startup.h"
 #include "file_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -106,9 +107,9 @@ TEST_F(OpenTournamentTest, TheNoTournamentRowDoesNothing) {
 }
 
 TEST_F(OpenTournamentTest, UnknownCodeAnswers445AndKeepsTheSelection) {
-  OpenSelectedTournament(m, p, shell, {GetMessage(491, 1)}, 0);  // "No files": code "No f"
+  OpenSelectedTournament(m, p, shell, {GetMessage(MsgNoFiles, 1)}, 0);  // "No files": code "No f"
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(445, 1));
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
   EXPECT_EQ(m.T.TournamentOpen, 0);
   EXPECT_EQ(shell.Steps, std::vector<std::string>{"show selection"});
@@ -179,7 +180,8 @@ TEST_F(OpenTournamentTest, SecondOfDoubleWithoutTheFirstsFilesEndsTheProgram) {
   WriteTournament("B200", "Day Two", 8, second);
   Open("B200 Day Two");
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(459, 1) + "\r" + GetMessage(449, 1));
+  EXPECT_EQ(p.Messages[0].Text,
+            GetMessage(MsgDataForTournament1Not, 1) + "\r" + GetMessage(MsgTheProgramMustStop, 1));
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
   EXPECT_EQ(m.T.TournamentOpen, 0);
   EXPECT_TRUE(shell.Has("end program"));
@@ -190,7 +192,8 @@ TEST_F(OpenTournamentTest, MissingSetupEndsTheProgram) {
   std::filesystem::remove(data.Path() + "K417fast.dat");
   Open("K417 Summer Open");
   ASSERT_FALSE(p.Messages.empty());
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(448, 1) + "\r" + GetMessage(449, 1));
+  EXPECT_EQ(p.Messages[0].Text,
+            GetMessage(MsgTournamentSetupNotFound, 1) + "\r" + GetMessage(MsgTheProgramMustStop, 1));
   EXPECT_EQ(m.T.TournamentOpen, 0);
   EXPECT_TRUE(shell.Has("end program"));
   EXPECT_FALSE(shell.Has("status"));

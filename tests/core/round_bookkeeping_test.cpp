@@ -14,6 +14,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
@@ -181,7 +182,7 @@ TEST_F(RoundBookkeeping, LastPlannedRoundRemindsOnceAndRemovesTheBackups) {
     RecountRoundsAndSave(m, p);
     EXPECT_EQ(m.T.Round.RoundsCompleted, 3);
     if (rating == 1) {
-      EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{Text(MsgRankingSystemReminder)});
+      EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{Text(MsgPleaseRememberToMakeThe)});
     } else {
       EXPECT_TRUE(p.Messages.empty());
     }
@@ -418,11 +419,12 @@ TEST_F(Restore, SwapsThePendingPairingWithTheBackupAndBackAgain) {
   Confirm();
   RestorePreviousMatchProgram(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
-  EXPECT_EQ(p.Messages[0].Text, Text(MsgConfirmRestore) + "2.\r" + Text(MsgRestoreExplanation));
-  EXPECT_EQ(p.Messages[0].Title, Text(MsgRestoreTitle));
+  EXPECT_EQ(p.Messages[0].Text,
+            Text(MsgPleaseConfirmRestoreOfPrevious) + "2.\r" + Text(MsgYouNeedThisOptionIf));
+  EXPECT_EQ(p.Messages[0].Title, Text(MsgRestorePreviousPairing));
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Question);
   EXPECT_EQ(p.Messages[0].Buttons, MsgButtons::OkCancel);
-  EXPECT_EQ(p.Messages[1].Text, Text(MsgRestoreDone));
+  EXPECT_EQ(p.Messages[1].Text, Text(MsgRestoreSuccessfullyPerformed));
   // The first pairing, without its result.
   EXPECT_EQ(RoundTwoTables(), (std::vector<int>{1, 1, 3, 2, 5, 2}));
   EXPECT_EQ(RoundTwoByes(), std::vector<int>{4});
@@ -444,7 +446,7 @@ TEST_F(Restore, SwapsThePendingPairingWithTheBackupAndBackAgain) {
   // Again: back to the pairing drawn last, without results.
   Confirm();
   RestorePreviousMatchProgram(m, p);
-  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreDone));
+  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(RoundTwoTables(), (std::vector<int>{1, 1, 5, 2, 4, 2}));
   EXPECT_EQ(RoundTwoByes(), std::vector<int>{3});
   EXPECT_EQ(File(ByeBackupPath(m)), "4\r\n");
@@ -457,7 +459,7 @@ TEST_F(Restore, KeepsTheEarlierRoundsAsTheyAreInMemory) {
   Table(1, 2, 3, 4, 2, 1, 0, 9, 3);
   Confirm();
   RestorePreviousMatchProgram(m, p);
-  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreDone));
+  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(m.T.Matches.at(1, 2).ScoreA, 2);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 3).RoundPoints, 9);
   EXPECT_EQ(RoundTwoTables(), (std::vector<int>{1, 1, 3, 2, 5, 2}));
@@ -467,7 +469,7 @@ TEST_F(Restore, IgnoresByeNumbersOutsideThePlayers) {
   Write(ByeBackupPath(m), "0\r\n4\r\n12\r\n");
   Confirm();
   RestorePreviousMatchProgram(m, p);
-  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreDone));
+  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(RoundTwoByes(), std::vector<int>{4});
 }
 
@@ -481,7 +483,7 @@ TEST_F(Restore, GatesAndCancel) {
   p.Answers.push_back(MsgAnswer::Cancel);
   RestorePreviousMatchProgram(m, p);
   ASSERT_EQ(p.Messages.size(), 3u);
-  EXPECT_EQ(p.Messages[0].Text, Text(1));
+  EXPECT_EQ(p.Messages[0].Text, Text(MsgNoActiveTournamentLoaded));
   EXPECT_EQ(p.Messages[1].Text, Text(MsgNoMatchProgramToRestore));
   EXPECT_TRUE(p.Messages[1].Beep);
   EXPECT_EQ(p.Messages[2].Answer, MsgAnswer::Cancel);
@@ -489,7 +491,7 @@ TEST_F(Restore, GatesAndCancel) {
   EXPECT_EQ(m.T.Matches.at(2, 1).ScoreB, 2);
 }
 
-// Each case spoils one thing; the restore must then refuse with 85 and 86
+// Each case spoils one thing; the restore must then refuse with MsgBackUpFileForRound and MsgNotFound
 // and leave every file and the model as they were.
 TEST_F(Restore, RefusesAndChangesNothingWhenAStepFails) {
   struct Case {
@@ -526,7 +528,7 @@ TEST_F(Restore, RefusesAndChangesNothingWhenAStepFails) {
     Confirm();
     RestorePreviousMatchProgram(m, p);
     ASSERT_EQ(p.Messages.size(), 2u);
-    EXPECT_EQ(p.Messages[1].Text, Text(MsgBackupForRound) + "2" + Text(MsgBackupNotFound));
+    EXPECT_EQ(p.Messages[1].Text, Text(MsgBackUpFileForRound) + "2" + Text(MsgNotFound));
     EXPECT_TRUE(p.Messages[1].Beep);
     for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(File(paths[i]), before[i]) << paths[i];
     EXPECT_EQ(MatchText(m.T.Matches), matches);
@@ -554,7 +556,7 @@ TEST_F(RoundBookkeeping, RestoreRefusesABackupFromBeforeAPlayerJoined) {
   Bye(1, 5);
   p.Answers.push_back(MsgAnswer::Ok);
   RestorePreviousMatchProgram(m, p);
-  EXPECT_EQ(p.Messages.back().Text, Text(MsgBackupForRound) + "1" + Text(MsgBackupNotFound));
+  EXPECT_EQ(p.Messages.back().Text, Text(MsgBackUpFileForRound) + "1" + Text(MsgNotFound));
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 3);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 5).Opponent, ByeMarker);
 }
@@ -570,7 +572,7 @@ TEST_F(RoundBookkeeping, RestoreWithoutAByeBackupRestoresNoByes) {
   PendingTable(1, 2, 2, 4);
   p.Answers.push_back(MsgAnswer::Ok);
   RestorePreviousMatchProgram(m, p);
-  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreDone));
+  EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 2);
   EXPECT_EQ(File(ByeBackupPath(m)), "");
 }

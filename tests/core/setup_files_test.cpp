@@ -5,6 +5,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/tournament_files.h"
 #include "file_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -47,7 +48,9 @@ class SetupFiles : public ::testing::Test {
   ScriptedPlatform p;
 };
 
-std::string MustStopText() { return GetMessage(448, 1) + "\r" + GetMessage(449, 1); }
+std::string MustStopText() {
+  return GetMessage(MsgTournamentSetupNotFound, 1) + "\r" + GetMessage(MsgTheProgramMustStop, 1);
+}
 
 }  // namespace
 
@@ -243,7 +246,7 @@ TEST_F(SetupFiles, BadRoundStatesAreRefusedWithMessage445) {
     EXPECT_FALSE(LoadRoundState(m, p)) << file;
     EXPECT_EQ(m.T.TournamentOpen, 0);
     ASSERT_EQ(p.Messages.size(), 1u);
-    EXPECT_EQ(p.Messages[0].Text, GetMessage(445, 1));
+    EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
     EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
     EXPECT_TRUE(p.Messages[0].Beep);
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "messages/message_names.h"
+
 namespace tavrock {
 namespace {
 
@@ -142,7 +144,7 @@ TEST(CreationAnswers, NumberSystemName) {
   const auto tooLong = ParseNumberSystemAnswer(Answer("12345678901"));
   EXPECT_EQ(tooLong.Kind, AnswerKind::AskAgain);
   EXPECT_TRUE(tooLong.Beep);
-  EXPECT_EQ(tooLong.Message, 189);
+  EXPECT_EQ(tooLong.Message, MsgTooLongMax10Characters);
 }
 
 TEST(CreationAnswers, Tiebreak) {
@@ -588,7 +590,7 @@ TEST_F(SetupSave, HalfPointsWithoutPointConversionShowMessage270) {
     boxes.Text8 = text;
     const SetupSaveRefusal r = Refused();
     EXPECT_EQ(r.FocusBox, "Text8");
-    EXPECT_EQ(r.Message, 270);
+    EXPECT_EQ(r.Message, MsgHalfPointsAreSupportedIn);
   }
   boxes.Text8 = "4";  // above duel won
   EXPECT_EQ(Refused().Message, 0);

@@ -5,6 +5,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "file_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -40,7 +41,7 @@ class TournamentFiles : public ::testing::Test {
     EXPECT_EQ(m.T.TournamentOpen, 0);
     ASSERT_EQ(p.Messages.size(), 1u);
     EXPECT_EQ(p.Messages[0].Text, GetMessage(msg, 1));
-    EXPECT_EQ(p.Messages[0].Title, GetMessage(453, 1));
+    EXPECT_EQ(p.Messages[0].Title, GetMessage(MsgCantOpenTournament, 1));
     EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Critical);
     EXPECT_TRUE(p.Messages[0].Beep);
   }
@@ -165,7 +166,7 @@ TEST_F(TournamentFiles, NewTournamentWithoutFilesOpensSilentlyForFullCapacity) {
 TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
   dir.MakeUnreadable("K417delt.dat");
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(452);
+  ExpectOpenFailure(MsgFileOfPlayersNotFound);
   EXPECT_EQ(p.Messages[0].Text, "File of players not found or wrong format");
   EXPECT_EQ(p.Messages[0].Title, "Can't open tournament");
 }
@@ -173,12 +174,12 @@ TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
 TEST_F(TournamentFiles, MissingOrBrokenPlayerFileWithADrawnRoundIsRefused) {
   Open("K417", 1, 0);
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(452);
+  ExpectOpenFailure(MsgFileOfPlayersNotFound);
   p.Messages.clear();
   Open("K417", 0, 0);
   dir.Write("K417delt.dat", "1,\"Anne\",abc,0,0,\"\",0\r\n");
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(452);
+  ExpectOpenFailure(MsgFileOfPlayersNotFound);
 }
 
 // The second tournament of a double reads its own players once its first
@@ -190,7 +191,7 @@ TEST_F(TournamentFiles, SecondTournamentWithADrawnRoundNeedsItsOwnPlayerFile) {
   m.T.Round.DoubleRole = 2;
   dir.Write("A100delt.dat", PlayerLines(4));
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(452);
+  ExpectOpenFailure(MsgFileOfPlayersNotFound);
   EXPECT_FALSE(dir.Exists("K417delt.dat"));
 }
 
@@ -198,7 +199,8 @@ TEST_F(TournamentFiles, FullPlayerFileShowsTheCapacityMessage) {
   dir.Write("K417delt.dat", PlayerLines(1000));
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PlayerCount, 998);
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(450, 1) + "\r998" + GetMessage(451, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSorryMaximumNumberOfPlayers, 1) +
+                                                       "\r998" + GetMessage(MsgPlayersHaveBeenReadThe, 1)});
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::None);
 
   // Exactly 998 records still shows it.
@@ -226,7 +228,7 @@ TEST_F(TournamentFiles, ShortMatchFileAfterADrawShows454) {
   dir.Write("K417kamp.dat", matches);
   dir.Write("K417skem.dat", FivePlayersRounds);
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(454);
+  ExpectOpenFailure(MsgMatchFileNotFoundOr);
 }
 
 TEST_F(TournamentFiles, MatchTablePlayersOutsideTheFieldAreRefused) {
@@ -237,7 +239,7 @@ TEST_F(TournamentFiles, MatchTablePlayersOutsideTheFieldAreRefused) {
   dir.Write("K417kamp.dat", matches);
   dir.Write("K417skem.dat", FivePlayersRounds);
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(454);
+  ExpectOpenFailure(MsgMatchFileNotFoundOr);
 }
 
 TEST_F(TournamentFiles, UnreadablePlayerRoundFileWithARoundDrawnShows455) {
@@ -246,7 +248,7 @@ TEST_F(TournamentFiles, UnreadablePlayerRoundFileWithARoundDrawnShows455) {
   dir.Write("K417kamp.dat", FivePlayersMatches);
   dir.MakeUnreadable("K417skem.dat");
   EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(455);
+  ExpectOpenFailure(MsgMatchRecordsNotFoundOr);
 }
 
 TEST_F(TournamentFiles, OpponentsOutsideTheFieldAreRefused) {
@@ -260,7 +262,7 @@ TEST_F(TournamentFiles, OpponentsOutsideTheFieldAreRefused) {
     p.Messages.clear();
     Open("K417", 2, 1);
     EXPECT_FALSE(LoadTournamentData(m, p)) << bad;
-    ExpectOpenFailure(455);
+    ExpectOpenFailure(MsgMatchRecordsNotFoundOr);
   }
 }
 
@@ -275,7 +277,7 @@ TEST_F(TournamentFiles, RoundCountersBeyondTheSetupAreRefused) {
     m.T.Setup.RoundsPlanned = c.Planned;
     EXPECT_FALSE(LoadTournamentData(m, p));
     EXPECT_EQ(m.T.TournamentOpen, 0);
-    EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(445, 1)});
+    EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgUnknownTournamentCodeOrWrong, 1)});
   }
 }
 
@@ -312,7 +314,7 @@ TEST_F(TournamentFiles, BrokenPreRegistrationFileIsReportedAndNotOverwritten) {
   EXPECT_EQ(m.T.TournamentOpen, 1);
   EXPECT_EQ(m.T.PreRegCount, 0);
   EXPECT_TRUE(m.T.PreRegFileUnreadable);
-  const std::string report = GetMessage(604, 1) + "\r" + dir.Path() + "K417delt.pre";
+  const std::string report = GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre";
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, report);
   EXPECT_TRUE(p.Messages[0].Beep);
@@ -340,7 +342,8 @@ TEST_F(TournamentFiles, PreRegistrationFileThatCannotBeOpenedIsKept) {
   EXPECT_EQ(m.T.PreRegCount, 0);
   EXPECT_TRUE(m.T.PreRegFileUnreadable);
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(604, 1) + "\r" + dir.Path() + "K417delt.pre");
+  EXPECT_EQ(p.Messages[0].Text,
+            GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre");
   std::vector<PreRegRecord> list(2);
   EXPECT_FALSE(SavePreRegistrations(m, p, list, 1));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -48,7 +49,7 @@ TEST(TournamentList, OneRowPerCodeInNameOrderAmongStrayFiles) {
   EXPECT_EQ(list.Rows[1], "K417 Same code, other case");
   EXPECT_TRUE(list.HasTournaments);
   EXPECT_TRUE(list.HintVisible);
-  EXPECT_EQ(list.Hint, std::string(10, ' ') + GetMessage(492, 1));
+  EXPECT_EQ(list.Hint, std::string(10, ' ') + GetMessage(MsgDblClickToOpenATournament, 1));
   EXPECT_EQ(list.HintFontSize, 10);
 }
 
@@ -65,10 +66,10 @@ TEST(TournamentList, FilesButNoTournament) {
   dir.Write("readme.txt", "x");
   TournamentList list = BuildTournamentList(dir.Path(), 2);
   ASSERT_EQ(list.Rows.size(), 1u);
-  EXPECT_EQ(list.Rows[0], GetMessage(431, 2));
+  EXPECT_EQ(list.Rows[0], GetMessage(MsgNoTournamentFiles, 2));
   EXPECT_FALSE(list.HasTournaments);
   EXPECT_TRUE(list.HintVisible);
-  EXPECT_EQ(list.Hint, GetMessage(494, 2));
+  EXPECT_EQ(list.Hint, GetMessage(MsgCreateANewTournamentFrom, 2));
   EXPECT_EQ(list.HintFontSize, 8);
 }
 
@@ -84,7 +85,7 @@ TEST(TournamentList, NoFilesAtAll) {
 TEST(TournamentList, MissingDirectoryIsADirectoryWithoutFiles) {
   TournamentList list = BuildTournamentList("/nonexistent-tavrock-directory/", 1);
   ASSERT_EQ(list.Rows.size(), 1u);
-  EXPECT_EQ(list.Rows[0], GetMessage(491, 1));
+  EXPECT_EQ(list.Rows[0], GetMessage(MsgNoFiles, 1));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "draw/draw_report.h"
 #include "draw/met_matrix.h"
 #include "draw_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -531,7 +532,7 @@ TEST_F(DrawEngineTest, FailureAtTheLastPairShowsTheLevelAfterTwoWidenings) {
   EXPECT_EQ(plan.LargestWindow, 8);
   EXPECT_EQ(plan.IterationLevel, 2);
   const std::vector<std::string> report = DrawReportLines(plan, DrawOptions{}, true, 1);
-  EXPECT_NE(std::find(report.begin(), report.end(), GetMessage(438, 1) + "2"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), GetMessage(MsgIterationLevel, 1) + "2"), report.end());
   for (const auto& [a, b] : TablePairs(plan)) {
     if (a == 13 || a == 14 || b == 13 || b == 14) {
       EXPECT_TRUE(a == 7 || a == 8 || b == 7 || b == 8) << a << "-" << b;

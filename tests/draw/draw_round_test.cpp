@@ -20,6 +20,7 @@
 #include "draw/draw_report.h"
 #include "draw_checker.h"
 #include "draw_fixture.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "results/result_recording.h"
 #include "scripted_platform.h"
@@ -102,11 +103,12 @@ TEST_F(DrawRoundTest, SuccessfulSplitDrawCommitsSavesAndReports) {
   EXPECT_TRUE(fs::exists(m.T.PlayerRoundsPath));
   EXPECT_TRUE(fs::exists(m.T.RoundStatePath));
 
-  const Lines expected{"", M(433), "", M(434), "", "", M(439) + M(440)};
+  const Lines expected{"", M(MsgMatchProgramSuccessfullyCompleted), "", M(MsgSplitMethodUsed), "",
+                       "", M(MsgUpdatingTables) + M(MsgFinished)};
   EXPECT_EQ(result.ReportLines, expected);
   ASSERT_EQ(shown.size(), 2u);
   // Before the files are written the report does not announce success yet.
-  EXPECT_EQ(shown[0], (Lines{"", M(434), "", "", M(439)}));
+  EXPECT_EQ(shown[0], (Lines{"", M(MsgSplitMethodUsed), "", "", M(MsgUpdatingTables)}));
   EXPECT_EQ(shown[1], expected);
 
   ASSERT_FALSE(p.Messages.empty());
@@ -128,7 +130,7 @@ TEST_F(DrawRoundTest, ByesAreWrittenWithTheByePoints) {
   EXPECT_EQ(m.T.PlayerRounds.at(1, 2).RoundPoints, 3);
   EXPECT_EQ(m.T.Matches.at(1, 4).TableNo, 4);
   EXPECT_EQ(m.T.Matches.at(1, 5).TableNo, 0);
-  EXPECT_EQ(result.ReportLines[3], M(435));
+  EXPECT_EQ(result.ReportLines[3], M(MsgRandomDrawUsed));
 }
 
 TEST_F(DrawRoundTest, FailedWriteReportsNoSuccess) {
@@ -140,7 +142,7 @@ TEST_F(DrawRoundTest, FailedWriteReportsNoSuccess) {
 
   ASSERT_EQ(result.Outcome, DrawOutcome::Success);
   EXPECT_FALSE(result.Saved);
-  EXPECT_EQ(result.ReportLines, (Lines{"", M(435), "", "", M(439)}));
+  EXPECT_EQ(result.ReportLines, (Lines{"", M(MsgRandomDrawUsed), "", "", M(MsgUpdatingTables)}));
   EXPECT_EQ(m.T.Round.CurrentRound, 1);  // the round stays drawn in memory
 }
 
@@ -171,7 +173,8 @@ TEST_F(DrawRoundTest, Stop442LeavesNoTraceAndAsksToTryAgainOnlyAboveTheMinimum) 
     EXPECT_TRUE(RoundsSnapshot(m.T) == before) << "planned " << planned;
     EXPECT_FALSE(AnyFileWritten());
     ASSERT_EQ(p.Messages.size(), 1u);
-    const std::string expected = planned == 2 ? M(442) : M(442) + "\r" + M(443);
+    const std::string expected =
+        planned == 2 ? M(MsgItWasNotPossibleTo) : M(MsgItWasNotPossibleTo) + "\r" + M(MsgPleaseTryAgain);
     EXPECT_EQ(p.Messages[0].Text, expected);
     EXPECT_TRUE(p.Messages[0].Beep);
     EXPECT_TRUE(result.ReportLines.empty());
@@ -192,7 +195,7 @@ TEST_F(DrawRoundTest, TooFewPlayersShowsTheMinimumAndChangesNothing) {
   EXPECT_TRUE(RoundsSnapshot(m.T) == before);
   EXPECT_FALSE(AnyFileWritten());
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, M(2) + "\r" + M(441) + "16");
+  EXPECT_EQ(p.Messages[0].Text, M(MsgTooFewActivePlayersFor) + "\r" + M(MsgMinimumNumberIs) + "16");
   EXPECT_TRUE(p.Messages[0].Beep);
 }
 
@@ -204,7 +207,7 @@ TEST_F(DrawRoundTest, Stop444ShowsTheSystemErrorMessage) {
 
   EXPECT_EQ(result.Outcome, DrawOutcome::Stop444);
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, M(444));
+  EXPECT_EQ(p.Messages[0].Text, M(MsgStop3SystemErrorOr));
   EXPECT_EQ(m.T.Round.CurrentRound, 0);
   EXPECT_FALSE(AnyFileWritten());
 }
@@ -224,7 +227,7 @@ TEST_F(DrawRoundTest, MatchWinDrawRanksByWinsAndRestoresTheOrdinaryStandings) {
 
   ASSERT_EQ(result.Outcome, DrawOutcome::Success);
   EXPECT_EQ(result.Plan.Method, DrawMethod::MatchWin);
-  EXPECT_EQ(result.ReportLines[3], M(707));
+  EXPECT_EQ(result.ReportLines[3], M(MsgMatchWinPairingUsed));
   EXPECT_EQ(m.T.MatchWinPairing, 0);
   EXPECT_EQ(m.T.Round.CurrentRound, 2);
   // The winners of round 1 meet each other, as do the losers.
@@ -296,10 +299,14 @@ TEST(DrawReportLinesTest, ClassicSwissWithRandomTablesAndIterationLevel) {
   auto g = [](int n) { return GetMessage(n, 1); };
 
   EXPECT_EQ(DrawReportLines(plan, options, true, 1),
-            (Lines{"", g(433), "", g(436), g(437), "", g(438) + "3", "", g(439) + g(440)}));
+            (Lines{"", g(MsgMatchProgramSuccessfullyCompleted), "", g(MsgClassicSwissMethodUsed),
+                   g(MsgTablesAssignedRandomly), "", g(MsgIterationLevel) + "3", "",
+                   g(MsgUpdatingTables) + g(MsgFinished)}));
   plan.IterationLevel = 1;
   options.RandomTables = false;
-  EXPECT_EQ(DrawReportLines(plan, options, true, 1), (Lines{"", g(433), "", g(436), "", g(439) + g(440)}));
+  EXPECT_EQ(DrawReportLines(plan, options, true, 1),
+            (Lines{"", g(MsgMatchProgramSuccessfullyCompleted), "", g(MsgClassicSwissMethodUsed), "",
+                   g(MsgUpdatingTables) + g(MsgFinished)}));
 }
 
 }  // namespace

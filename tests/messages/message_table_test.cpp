@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/message_names.h"
+
 namespace tavrock {
 namespace {
 
@@ -255,10 +257,11 @@ TEST(MessageTable, HeadingColumnsLineUp) {
   // "Top-4" starts at character 15 in every language although the French
   // heading starts with one blank less.
   for (int language : {English, German, French})
-    EXPECT_EQ(GetMessage(203, language).find("Top-4"), 14u) << language;
-  EXPECT_EQ(GetMessage(203, English).find_first_not_of(' '), 7u);
-  EXPECT_EQ(GetMessage(203, French).find_first_not_of(' '), 6u);
-  EXPECT_EQ(GetMessage(254, English).find("Players"), GetMessage(254, French).find("Joueurs"));
+    EXPECT_EQ(GetMessage(MsgWinnerTop4Top8, language).find("Top-4"), 14u) << language;
+  EXPECT_EQ(GetMessage(MsgWinnerTop4Top8, English).find_first_not_of(' '), 7u);
+  EXPECT_EQ(GetMessage(MsgWinnerTop4Top8, French).find_first_not_of(' '), 6u);
+  EXPECT_EQ(GetMessage(MsgTablePointsPlayers, English).find("Players"),
+            GetMessage(MsgTablePointsPlayers, French).find("Joueurs"));
 }
 
 struct LineCountCase {
@@ -282,11 +285,12 @@ TEST(MessageTable, MultiLineEntriesHaveTheirLines) {
 }
 
 TEST(MessageTable, EmptyLinesAreTwoCarriageReturns) {
-  EXPECT_NE(GetMessage(61, English).find("\r\r"), std::string::npos);
-  EXPECT_EQ(GetMessage(190, English).find("\r\r"), GetMessage(190, English).find('\r'));
+  EXPECT_NE(GetMessage(Msg1SumOfRatios2, English).find("\r\r"), std::string::npos);
+  EXPECT_EQ(GetMessage(MsgWhichTiebreakersYouMayChange, English).find("\r\r"),
+            GetMessage(MsgWhichTiebreakersYouMayChange, English).find('\r'));
   // 589 ends with an empty line: the caller appends the record format.
-  EXPECT_TRUE(GetMessage(589, English).ends_with("format:\r\r"));
-  EXPECT_EQ(GetMessage(1, English).find('\n'), std::string::npos);
+  EXPECT_TRUE(GetMessage(MsgThisOptionAllowsUpdateOf, English).ends_with("format:\r\r"));
+  EXPECT_EQ(GetMessage(MsgNoActiveTournamentLoaded, English).find('\n'), std::string::npos);
 }
 
 TEST(MessageTable, GapsAndUnusedEntriesAreEmpty) {
@@ -309,9 +313,9 @@ TEST(MessageTable, OutOfRangeGivesTheEmptyText) {
   EXPECT_EQ(GetMessage(0, English), "");
   EXPECT_EQ(GetMessage(-1, English), "");
   EXPECT_EQ(GetMessage(751, English), "");
-  EXPECT_EQ(GetMessage(1, 0), "");
-  EXPECT_EQ(GetMessage(1, 4), "");
-  EXPECT_EQ(GetMessage(1, -2), "");
+  EXPECT_EQ(GetMessage(MsgNoActiveTournamentLoaded, 0), "");
+  EXPECT_EQ(GetMessage(MsgNoActiveTournamentLoaded, 4), "");
+  EXPECT_EQ(GetMessage(MsgNoActiveTournamentLoaded, -2), "");
 }
 
 TEST(MessageTable, GermanHasItsOwnTextOnlyWhereTheListsGiveOne) {
@@ -450,10 +454,10 @@ TEST(MessageTable, SampleTextsAreTheListedBytes) {
 }
 
 TEST(MessageTable, GermanRefusalOfALargerCutIsOneLineEndingBeforeTheRound) {
-  const std::string& text = GetMessage(131, German);
+  const std::string& text = GetMessage(MsgNoYouCantMeanThat, German);
   EXPECT_EQ(text.find('\r'), std::string::npos);
   EXPECT_TRUE(text.ends_with(' '));
-  EXPECT_NE(text, GetMessage(131, English));
+  EXPECT_NE(text, GetMessage(MsgNoYouCantMeanThat, English));
 }
 
 TEST(MessageTable, FrenchTextsArePlainAscii) {
@@ -495,29 +499,29 @@ TEST(MessageTable, RatingsUpdateCountsLineUpInEveryLanguage) {
   // the French 598 is padded to 10 so that its count stands under the
   // other's, and 600 keeps that width.
   for (int language : {English, German, French}) {
-    EXPECT_EQ(GetMessage(598, language).size(), 10u) << language;
-    EXPECT_EQ(GetMessage(600, language).size(), 10u)
-        << language << ": \"" << GetMessage(600, language) << "\"";
+    EXPECT_EQ(GetMessage(MsgEnrolled_598, language).size(), 10u) << language;
+    EXPECT_EQ(GetMessage(MsgPreRegs, language).size(), 10u)
+        << language << ": \"" << GetMessage(MsgPreRegs, language) << "\"";
   }
 }
 
 TEST(MessageTable, RankingSystemHintTakesTheNameWhenShown) {
-  EXPECT_EQ(GetMessageWithValue(475, English, "TSB-Number"),
+  EXPECT_EQ(GetMessageWithValue(MsgYouMayLookAtPlayers, English, "TSB-Number"),
             "You may look at players' TSB-Number, correct and\rrun this procedure once more.");
-  EXPECT_EQ(GetMessageWithValue(475, German, "TSB-Number"),
+  EXPECT_EQ(GetMessageWithValue(MsgYouMayLookAtPlayers, German, "TSB-Number"),
             "You may look at players' TSB-Number, correct and\rrun this procedure once more.");
-  EXPECT_EQ(GetMessageWithValue(475, French, "TSB-Number"),
+  EXPECT_EQ(GetMessageWithValue(MsgYouMayLookAtPlayers, French, "TSB-Number"),
             "Vous pouvez verifier le TSB-Number, le corriger et\rrecommencer cette procedure.");
 }
 
 TEST(MessageTable, InsertedValueIsTakenAsItStands) {
   // A name that looks like a format or like the mark itself is not read again.
-  EXPECT_EQ(GetMessageWithValue(475, English, "%s%n<NumberSystemName>"),
+  EXPECT_EQ(GetMessageWithValue(MsgYouMayLookAtPlayers, English, "%s%n<NumberSystemName>"),
             "You may look at players' %s%n<NumberSystemName>, correct and\rrun this procedure once "
             "more.");
-  EXPECT_EQ(GetMessageWithValue(475, English, ""),
+  EXPECT_EQ(GetMessageWithValue(MsgYouMayLookAtPlayers, English, ""),
             "You may look at players' , correct and\rrun this procedure once more.");
-  EXPECT_EQ(GetMessageWithValue(18, English, "x"), "This report is about ");
+  EXPECT_EQ(GetMessageWithValue(MsgThisReportIsAbout, English, "x"), "This report is about ");
   EXPECT_EQ(GetMessageWithValue(800, English, "x"), "");
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string>
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -51,8 +52,8 @@ TEST(WindowCaptions, ControlsTakeTheirEntriesInTheirForms) {
       {"frmInq", German, "Command2", "E&xit"},
       {"frmInq", French, "Option4", "&Drop-outs"},  // 206 reads English in French
       {"frmInq", French, "Option6",
-       "&" + GetMessage(208, French).substr(0, GetMessage(208, French).size() - 1)},
-      {"frmInq", French, "Option2", "&" + GetMessage(204, French).substr(1)},
+       "&" + GetMessage(MsgLogOfCuts, French).substr(0, GetMessage(MsgLogOfCuts, French).size() - 1)},
+      {"frmInq", French, "Option2", "&" + GetMessage(MsgByesUpToNow, French).substr(1)},
       {"frmCreate", German, "", "Tournament Creation"},
       {"frmCreate", German, "Check2", "Rating Adjusting Tournament"},
       {"frmCreate", French, "Check2", "Ajustement de ratings"},
@@ -96,8 +97,8 @@ TEST(WindowCaptions, ControlsTakeTheirEntriesInTheirForms) {
 }
 
 TEST(WindowCaptions, FrenchTakesTheFrenchEntries) {
-  EXPECT_EQ(CaptionOf("frmSpillere", French, ""), GetMessage(684, French));
-  EXPECT_NE(CaptionOf("frmSpillere", French, ""), GetMessage(684, English));
+  EXPECT_EQ(CaptionOf("frmSpillere", French, ""), GetMessage(MsgPlayersDataEntry, French));
+  EXPECT_NE(CaptionOf("frmSpillere", French, ""), GetMessage(MsgPlayersDataEntry, English));
   EXPECT_EQ(CaptionOf("frmSpillere", French, "Label2"), "Nom                      No  Membre Rating Byes");
 }
 

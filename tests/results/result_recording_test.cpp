@@ -16,6 +16,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 #include "scripted_platform.h"
 
 namespace tavrock {
@@ -278,8 +279,8 @@ TEST_F(ResultEntryTest, CurrentRoundAsksBeforeChangingAResultWithPoints) {
   p.Answers.push_back(MsgAnswer::Cancel);
   EXPECT_EQ(EnterCurrentRoundResult(m, p, 1, 0, 6, 0), EntryOutcome::Cancelled);
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, Msg(m, 255));
-  EXPECT_EQ(p.Messages[0].Title, Msg(m, 256));
+  EXPECT_EQ(p.Messages[0].Text, Msg(m, MsgPleaseConfirmChangeOfPrevious));
+  EXPECT_EQ(p.Messages[0].Title, Msg(m, MsgChangeOfResult));
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Question);
   EXPECT_EQ(p.Messages[0].Buttons, MsgButtons::OkCancel);
   EXPECT_TRUE(p.Messages[0].Beep);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
@@ -88,7 +89,7 @@ TEST_F(CaptionsTest, GermanTakesTheEntriesOfTheRule) {
 TEST_F(CaptionsTest, FrenchTakesItsOwnTextsAndTheFixedCheckBoxCaption) {
   auto window = CreationWindow();
   ApplyCatalogueCaptions(window.get(), 3);
-  EXPECT_EQ(window->windowTitle(), ToQString(GetMessage(164, 3)));
+  EXPECT_EQ(window->windowTitle(), ToQString(GetMessage(MsgTournamentCreation, 3)));
   EXPECT_EQ(Text(window.get(), "Command2"), QStringLiteral("&Annuler"));
   EXPECT_EQ(Text(window.get(), "Check2"), QStringLiteral("Ajustement de ratings"));
 }
@@ -126,8 +127,8 @@ TEST_F(CaptionsTest, FrameSharingTheWindowsNameAndFontSize) {
   frame->setFont(font);
   ApplyCatalogueCaptions(&selection, 3);
   EXPECT_EQ(frame->font().pointSize(), 10);
-  EXPECT_EQ(frame->title(), ToQString(GetMessage(646, 3)));
-  EXPECT_EQ(selection.windowTitle(), ToQString(GetMessage(647, 3)));
+  EXPECT_EQ(frame->title(), ToQString(GetMessage(MsgWelcomeToTavrock, 3)));
+  EXPECT_EQ(selection.windowTitle(), ToQString(GetMessage(MsgSelectTournament, 3)));
 }
 
 TEST_F(CaptionsTest, MissingControlsAndUnknownWindowsArePassedOver) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
@@ -192,7 +193,7 @@ TEST_F(CopyWindowTest, ListCopiesSelectedRowsInListOrder) {
   list->setFocus();
   CopyActiveSelection(&window, m, p);
   EXPECT_EQ(p.Clipboard, "\r\n  1 Anna\r\n  3 Carl");
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgLinesCopied, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
 }
 
 TEST_F(CopyWindowTest, GridCopiesRowsAboveAnEmptyLineAndTheSelection) {
@@ -203,14 +204,14 @@ TEST_F(CopyWindowTest, GridCopiesRowsAboveAnEmptyLineAndTheSelection) {
             "Rk Pts Res\r\n1 P1 R1\r\n2 P2 R2\r\n3 P3 R3\r\n4 P4 R4\r\n"
             "\r\n"
             "5 P5 R5\r\n6 P6 R6\r\n");
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgLinesCopied, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
 }
 
 TEST_F(CopyWindowTest, ButtonOrNoWindowIsNotSupported) {
   button->setFocus();
   CopyActiveSelection(&window, m, p);
   CopyActiveSelection(nullptr, m, p);
-  const std::string refused = GetMessage(MsgCopyNotSupported, 1);
+  const std::string refused = GetMessage(MsgCopyToClipBoardNotSupported, 1);
   EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{refused, refused}));
   EXPECT_EQ(p.Beeps, 2);
   EXPECT_EQ(p.Clipboard, "");

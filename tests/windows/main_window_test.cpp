@@ -17,6 +17,7 @@
 #include "app/instance_guard.h"
 #include "core/model.h"
 #include "core/windows/hovedmenu.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 
@@ -232,7 +233,7 @@ TEST_F(MainWindowTest, ExitCancelLeavesEverythingAndNoWithoutTournamentEnds) {
   w.MenuItem(QStringLiteral("mnu_q"))->trigger();
   ASSERT_EQ(platform.Messages.size(), 1u);
   EXPECT_EQ(platform.Messages[0].Title, "Exit");
-  EXPECT_EQ(platform.Messages[0].Text, GetMessage(97, 1));
+  EXPECT_EQ(platform.Messages[0].Text, GetMessage(tavrock::MsgOpenAnotherTournament, 1));
   EXPECT_EQ(platform.Messages[0].Buttons, tavrock::MsgButtons::YesNoCancel);
   EXPECT_EQ(platform.Messages[0].Icon, tavrock::MsgIcon::Question);
   EXPECT_FALSE(w.ProgramEnded());

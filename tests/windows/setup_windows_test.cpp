@@ -24,6 +24,7 @@
 #include "core/windows/frm_setup.h"
 #include "core/windows/frm_tie.h"
 #include "core/windows/hovedmenu.h"
+#include "messages/message_names.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
@@ -177,7 +178,7 @@ class SetupWindows : public ::testing::Test {
 
 TEST_F(SetupWindows, SetupNeedsAnOpenTournament) {
   Run("mnu_su");
-  EXPECT_EQ(LastMessage(), Msg(m, 1));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   EXPECT_EQ(Open<frmSetup>("frmSetup"), nullptr);
 }
 
@@ -197,9 +198,10 @@ TEST_F(SetupWindows, LoadShowsTheSetup) {
   EXPECT_TRUE(form->Box("Text10")->isHidden());
   EXPECT_EQ(form->Box("Text14")->text(), Q("N/A"));
   EXPECT_EQ(form->RowLabels().size(), 18u);
-  EXPECT_EQ(form->RowLabels()[3], Msg(m, 274) + "8)");
-  EXPECT_EQ(form->RowLabels()[10], "");                   // point score: no match rows
-  EXPECT_EQ(FromQString(form->HintText()), Msg(m, 294));  // 3-1-0: result validation is on
+  EXPECT_EQ(form->RowLabels()[3], Msg(m, MsgNumberOfRoundsMax) + "8)");
+  EXPECT_EQ(form->RowLabels()[10], "");  // point score: no match rows
+  EXPECT_EQ(FromQString(form->HintText()),
+            Msg(m, MsgChangePointValueForDuel));  // 3-1-0: result validation is on
 }
 
 TEST_F(SetupWindows, SaveTakesTheBoxesAndWritesTheFiles) {
@@ -214,7 +216,7 @@ TEST_F(SetupWindows, SaveTakesTheBoxesAndWritesTheFiles) {
   Type(form->Box("Text11"), "8");
   Type(form->Box("Text2"), "64");
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.TournamentName, "Winter Open II");
   EXPECT_EQ(s.RoundsPlanned, 6);
@@ -250,7 +252,8 @@ TEST_F(SetupWindows, FailedWriteIsNotReportedAsSaved) {
   const std::size_t shown = p.Messages.size();
   form->Command2Click();
   ASSERT_GT(p.Messages.size(), shown);
-  for (std::size_t i = shown; i < p.Messages.size(); ++i) EXPECT_NE(p.Messages[i].Text, Msg(m, 272));
+  for (std::size_t i = shown; i < p.Messages.size(); ++i)
+    EXPECT_NE(p.Messages[i].Text, Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_FALSE(Closed("frmSetup"));
 }
 
@@ -259,7 +262,7 @@ TEST_F(SetupWindows, HalfPointWithoutConversionShowsMessage270) {
   frmSetup* form = OpenSetup();
   Type(form->Box("Text8"), "0,5");
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 270));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgHalfPointsAreSupportedIn));
   EXPECT_TRUE(p.Messages.back().Beep);
   EXPECT_EQ(form->LastFocus(), Q("Text8"));
 }
@@ -284,7 +287,7 @@ TEST_F(SetupWindows, SwitchingPointConversionThenExitWithoutSavingUndoesIt) {
   EXPECT_FALSE(form->Box("Text10")->isHidden());
   EXPECT_EQ(m.T.Setup.PointConversion, 1);
   EXPECT_EQ(m.T.Setup.TiebreakSystem, WinPercentage);
-  EXPECT_EQ(form->RowLabels()[10], Msg(m, 281));
+  EXPECT_EQ(form->RowLabels()[10], Msg(m, MsgPointsForMatchWon));
   form->Command1Click();
   EXPECT_EQ(m.T.Setup.PointConversion, 0);
   EXPECT_EQ(m.T.Setup.DuelWonPoints, 3);
@@ -317,7 +320,7 @@ TEST_F(SetupWindows, SwitchingPointConversionThenSave) {
   frmSetup* form = OpenSetup();
   form->Label2Click();
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.PointConversion, 1);
   EXPECT_EQ(s.DuelWonPoints, 2);
@@ -335,7 +338,7 @@ TEST_F(SetupWindows, UkScoringSwitchHidesThePointBoxes) {
   EXPECT_EQ(form->Box("Text17")->text(), Q("Yes"));
   EXPECT_TRUE(form->Box("Text7")->isHidden());
   EXPECT_TRUE(form->Box("Text10")->isHidden());
-  EXPECT_EQ(form->RowLabels()[7], Msg(m, 286));
+  EXPECT_EQ(form->RowLabels()[7], Msg(m, Msg100For20));
   form->Command2Click();
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.UkScoring, 1);
@@ -349,7 +352,7 @@ TEST_F(SetupWindows, SwitchesRefusedInADoubleAndAfterARound) {
   m.T.Round.PartnerCode = "B200";
   frmSetup* form = OpenSetup();
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 296) + "\r" + Msg(m, 297));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInADoubleTournament));
   EXPECT_EQ(p.Messages.back().Icon, MsgIcon::Exclamation);
   EXPECT_EQ(m.T.Setup.PointConversion, 0);
   form->close();
@@ -358,9 +361,9 @@ TEST_F(SetupWindows, SwitchesRefusedInADoubleAndAfterARound) {
   OpenTournament(4, 1, 1);
   form = OpenSetup();
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 296) + "\r" + Msg(m, 298));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInTheMiddleOfA));
   form->Label3Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 304));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_304));
 }
 
 TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
@@ -370,14 +373,15 @@ TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
 
   p.Answers.push_back(MsgAnswer::Cancel);
   form->Label2Click();
-  EXPECT_EQ(p.Messages.back().Title, Msg(m, 301));
-  EXPECT_EQ(p.Messages.back().Text, Msg(m, 6) + "1\r" + Msg(m, 299) + "\r\r" + Msg(m, 300));
+  EXPECT_EQ(p.Messages.back().Title, Msg(m, MsgLateChangeOfScoringSystem));
+  EXPECT_EQ(p.Messages.back().Text, Msg(m, MsgMatchResultsHaveBeenEntered) + "1\r" +
+                                        Msg(m, MsgTheOnlyWayToChange) + "\r\r" + Msg(m, MsgDoYouAccept));
   EXPECT_EQ(m.T.Setup.PointConversion, 0);
   EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
 
   p.Answers.push_back(MsgAnswer::Ok);
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 302));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgOKMatchResultsForRound));
   EXPECT_FALSE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 2);  // the pairing stays
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 0);
@@ -401,8 +405,8 @@ TEST_F(SetupWindows, PointBoxClickWithRoundOneResults) {
   frmSetup* form = OpenSetup();
   p.Answers.push_back(MsgAnswer::Ok);
   form->PointBoxClick(form->Box("Text7"));
-  EXPECT_EQ(p.Messages[p.Messages.size() - 2].Title, Msg(m, 307));
-  EXPECT_EQ(LastMessage(), Msg(m, 308));
+  EXPECT_EQ(p.Messages[p.Messages.size() - 2].Title, Msg(m, MsgLateChangeOfPointValues));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgResultsDeleted));
   EXPECT_FALSE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.Round.LastResultsRound, 0);
 }
@@ -413,7 +417,7 @@ TEST_F(SetupWindows, PointBoxClickInTheMiddleOfAConversionTournament) {
   frmSetup* form = OpenSetup();
   EXPECT_TRUE(form->Box("Text7")->isReadOnly());  // locked once a round is complete
   form->PointBoxClick(form->Box("Text7"));
-  EXPECT_EQ(LastMessage(), Msg(m, 309));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangePoint));
   EXPECT_EQ(form->LastFocus(), Q("Text5"));
 }
 
@@ -425,9 +429,10 @@ TEST_F(SetupWindows, LoweringRoundsWithARoundPendingDeletesIt) {
   form->Command2Click();
   const auto texts = p.MessageTexts();
   ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(texts[texts.size() - 3], Msg(m, 265) + "4\r" + Msg(m, 266));
-  EXPECT_EQ(texts[texts.size() - 2], Msg(m, 268) + "4" + Msg(m, 10));
-  EXPECT_EQ(texts.back(), Msg(m, 272));
+  EXPECT_EQ(texts[texts.size() - 3],
+            Msg(m, MsgPleaseConfirmThatTheMatch) + "4\r" + Msg(m, MsgIsNoLongerValidBecause));
+  EXPECT_EQ(texts[texts.size() - 2], Msg(m, MsgMatchProgramForRound) + "4" + Msg(m, MsgHasBeenDeleted));
+  EXPECT_EQ(texts.back(), Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_EQ(m.T.Round.CurrentRound, 3);
   EXPECT_EQ(m.T.Setup.RoundsPlanned, 3);
   EXPECT_EQ(SetupFile().RoundsPlanned, 3);
@@ -442,7 +447,7 @@ TEST_F(SetupWindows, LoweringRoundsRefusedKeepsThePendingRound) {
   form->Command2Click();
   EXPECT_EQ(m.T.Round.CurrentRound, 4);
   EXPECT_EQ(SetupFile().RoundsPlanned, 8);
-  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
 }
 
 TEST_F(SetupWindows, ByePointsAfterRoundThree) {
@@ -450,7 +455,7 @@ TEST_F(SetupWindows, ByePointsAfterRoundThree) {
   frmSetup* form = OpenSetup();
   Type(form->Box("Text11"), "8");
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(m.T.PlayerRounds.at(r, 5).RoundPoints, 8) << r;
   EXPECT_EQ(m.T.PlayerRounds.at(4, 5).RoundPoints, 6);  // the pending round's bye keeps its points
   EXPECT_EQ(SetupFile().ByePoints, 8);
@@ -470,7 +475,8 @@ TEST_F(SetupWindows, CompletedTournamentAsksTwiceWhenByePointsChange) {
   form->Command2Click();
   const auto texts = p.MessageTexts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[texts.size() - 1], Msg(m, 271) + "\r" + Msg(m, 261));
+  EXPECT_EQ(texts[texts.size() - 1],
+            Msg(m, MsgPleaseConfirmChangeOfBye) + "\r" + Msg(m, MsgAccordingToSetupTheTournament_261));
   EXPECT_EQ(form->Box("Text11")->text(), Q("6"));
   EXPECT_EQ(m.T.Setup.ByePoints, 6);
 }
@@ -506,22 +512,22 @@ TEST_F(SetupWindows, SecondOfADoubleShowsTheFirstCode) {
   frmSetup* form = OpenSetup();
   EXPECT_EQ(form->Box("Text2")->text(), Q("A100"));
   EXPECT_FALSE(form->Box("Text2")->isEnabled());
-  EXPECT_EQ(form->RowLabels()[1], Msg(m, 273) + " 1");
+  EXPECT_EQ(form->RowLabels()[1], Msg(m, MsgTournamentCode_273) + " 1");
   EXPECT_TRUE(form->Box("Text18")->isHidden());
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 272));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_EQ(m.T.Round.MaxPlayers, 50);
 }
 
 // The code's row of the first tournament names the second code after
-// message 310; only the code is put in capitals.
+// MsgCode2; only the code is put in capitals.
 TEST_F(SetupWindows, FirstOfADoubleShowsTheSecondCode) {
   OpenTournament(0, 0, 0);
   m.T.Round.PartnerCode = "b200";
   frmSetup* form = OpenSetup();
   ASSERT_NE(form, nullptr);
   EXPECT_FALSE(form->Box("Text18")->isHidden());
-  EXPECT_EQ(FromQString(form->Box("Text18")->text()), Msg(m, 310) + "B200");
+  EXPECT_EQ(FromQString(form->Box("Text18")->text()), Msg(m, MsgCode2) + "B200");
   EXPECT_EQ(form->Box("Text2")->text(), Q("998"));  // the first tournament keeps its maximum players
 }
 
@@ -531,16 +537,16 @@ TEST_F(SetupWindows, WindowsTakeTheirGermanCaptions) {
   m.T.Setup.Sanctioned = 1;
   m.Language = 2;
   frmSetup* setup = OpenSetup();
-  EXPECT_EQ(FromQString(setup->windowTitle()), Msg(m, 641));
-  EXPECT_EQ(FromQString(setup->findChild<QLabel*>(Q("Label2"))->text()), Msg(m, 642));
+  EXPECT_EQ(FromQString(setup->windowTitle()), Msg(m, MsgTournamentSetup));
+  EXPECT_EQ(FromQString(setup->findChild<QLabel*>(Q("Label2"))->text()), Msg(m, MsgToggle));
   Run("mnu_chtie");
   frmTie* tie = Open<frmTie>("frmTie");
   ASSERT_NE(tie, nullptr);
-  EXPECT_EQ(FromQString(tie->windowTitle()), Msg(m, 62));
+  EXPECT_EQ(FromQString(tie->windowTitle()), Msg(m, MsgChangeTiebreakers));
   Run("mnu_chs");
   cstaff* staff = Open<cstaff>("cstaff");
   ASSERT_NE(staff, nullptr);
-  EXPECT_EQ(FromQString(staff->windowTitle()), Msg(m, 109));
+  EXPECT_EQ(FromQString(staff->windowTitle()), Msg(m, MsgTournamentStaff));
 }
 
 TEST_F(SetupWindows, EnglishCaptionsOfTheSetupWindow) {
@@ -568,18 +574,19 @@ TEST_F(SetupWindows, CreationWindowTakesItsCatalogueCaptions) {
       if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQString(g->title());
       return std::string("?");
     };
-    EXPECT_EQ(FromQString(form.windowTitle()), Msg(m, 164));
-    EXPECT_EQ(caption("Label1"), Msg(m, 522));
-    EXPECT_EQ(caption("Command1"), Msg(m, 660));
-    EXPECT_EQ(caption("Command2"), Msg(m, 650));
-    EXPECT_EQ(caption("Command3"), Msg(m, 661));
-    EXPECT_EQ(caption("Command4"), Msg(m, 650));
-    EXPECT_EQ(caption("Check1"), Msg(m, 269));
-    EXPECT_EQ(caption("Check2"), language == 3 ? std::string("Ajustement de ratings") : Msg(m, 369));
-    EXPECT_EQ(caption("Check3"), Msg(m, 56));
-    EXPECT_EQ(caption("Check4"), Msg(m, 331));
-    EXPECT_EQ(caption("Check5"), Msg(m, 335));
-    EXPECT_EQ(caption("Frame1"), Msg(m, 662));
+    EXPECT_EQ(FromQString(form.windowTitle()), Msg(m, MsgTournamentCreation));
+    EXPECT_EQ(caption("Label1"), Msg(m, MsgIfYouPlanToUse));
+    EXPECT_EQ(caption("Command1"), Msg(m, MsgOK));
+    EXPECT_EQ(caption("Command2"), Msg(m, MsgCancel));
+    EXPECT_EQ(caption("Command3"), Msg(m, MsgAccept));
+    EXPECT_EQ(caption("Command4"), Msg(m, MsgCancel));
+    EXPECT_EQ(caption("Check1"), Msg(m, MsgSanctionedTournament_269));
+    EXPECT_EQ(caption("Check2"), language == 3 ? std::string("Ajustement de ratings")
+                                               : Msg(m, MsgRatingAdjustingTournament_369));
+    EXPECT_EQ(caption("Check3"), Msg(m, MsgDoubleTournament));
+    EXPECT_EQ(caption("Check4"), Msg(m, MsgPointConversion_331));
+    EXPECT_EQ(caption("Check5"), Msg(m, MsgUKScoringSystem_335));
+    EXPECT_EQ(caption("Frame1"), Msg(m, MsgCheckOptions));
   }
 }
 
@@ -587,10 +594,10 @@ TEST_F(SetupWindows, CreationWindowTakesItsCatalogueCaptions) {
 
 TEST_F(SetupWindows, StaffWindowGates) {
   Run("mnu_chs");
-  EXPECT_EQ(LastMessage(), Msg(m, 1));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   OpenTournament(0, 0, 0);
   Run("mnu_chs");
-  EXPECT_EQ(LastMessage(), Msg(m, 21));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgThisTournamentIsNotRegistered));
 }
 
 TEST_F(SetupWindows, StaffSavedAndShownAgain) {
@@ -644,15 +651,15 @@ void UseConversion(SetupRecord& s) {
 
 TEST_F(SetupWindows, TiebreakerWindowGates) {
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, 1));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   OpenTournament(0, 0, 0);
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, 59));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgNotApplicableForPointScore));
   UseConversion(m.T.Setup);
   m.T.Round.PartnerCode = "B200";
   m.T.Round.DoubleRole = 2;
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, 60));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCannotChangeTiebreakersIn));
   EXPECT_TRUE(p.Messages.back().Beep);
   EXPECT_EQ(Open<frmTie>("frmTie"), nullptr);
 }
@@ -682,7 +689,7 @@ TEST_F(SetupWindows, RefusedWinPercentageChangesNothing) {
   frmTie* form = Open<frmTie>("frmTie");
   form->findChild<QRadioButton*>(Q("Option1"))->setChecked(true);
   form->Command1Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 715));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgMatchWinDrawAndDuel));
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_TRUE(form->findChild<QRadioButton*>(Q("Option2"))->isChecked());
   EXPECT_EQ(FileText("A100fast.dat"), before);
@@ -725,7 +732,7 @@ TEST_F(SetupWindows, MissingSecondSetupIsRefused) {
   frmTie* form = Open<frmTie>("frmTie");
   form->findChild<QRadioButton*>(Q("Option1"))->setChecked(true);
   form->Command1Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 448));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgTournamentSetupNotFound));
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_EQ(SetupFile().TiebreakSystem, SumOfRatios);
   EXPECT_FALSE(main->ProgramEnded());
@@ -736,7 +743,7 @@ TEST_F(SetupWindows, MissingSecondSetupIsRefused) {
 TEST_F(SetupWindows, CreationRefusedWhileATournamentIsOpen) {
   OpenTournament(0, 0, 0);
   Run("mnu_cnt");
-  EXPECT_EQ(LastMessage(), Msg(m, 96));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgPleaseWaitUntilTheActive));
   EXPECT_TRUE(p.Messages.back().Beep);
 }
 
@@ -753,10 +760,10 @@ TEST_F(SetupWindows, CreationThroughTheWindow) {
   form->Command1Click();
   EXPECT_TRUE(form->findChild<QCheckBox*>(Q("Check4"))->isChecked());
   EXPECT_FALSE(form->findChild<QCheckBox*>(Q("Check4"))->isEnabled());
-  EXPECT_EQ(form->SummaryLines().front(), Msg(m, 172) + "N550");
-  EXPECT_EQ(form->SummaryLines().back(), Msg(m, 186) + Msg(m, 178));
+  EXPECT_EQ(form->SummaryLines().front(), Msg(m, MsgTournamentCode_172) + "N550");
+  EXPECT_EQ(form->SummaryLines().back(), Msg(m, MsgUKScoringSystem_186) + Msg(m, MsgYes));
   form->Command3Click();
-  EXPECT_EQ(p.Messages.back().Title, Msg(m, 197));
+  EXPECT_EQ(p.Messages.back().Title, Msg(m, MsgTournamentCreationComplete));
   EXPECT_TRUE(fs::exists(dir / "N550fast.dat"));
   EXPECT_TRUE(fs::exists(dir / "N550rund.dat"));
   EXPECT_TRUE(Closed("frmCreate"));
@@ -784,7 +791,7 @@ TEST_F(SetupWindows, CreationCancelledInTheWindowWritesNothing) {
   ASSERT_NE(form, nullptr);
   form->findChild<QCheckBox*>(Q("Check3"))->setChecked(true);
   form->Check3Click();
-  EXPECT_EQ(LastMessage(), Msg(m, 160));
+  EXPECT_EQ(LastMessage(), Msg(m, MsgNotForTournamentsUsingCut));
   form->Command2Click();
   EXPECT_TRUE(Closed("frmCreate"));
   EXPECT_TRUE(fs::is_empty(dir));

@@ -5,6 +5,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
@@ -34,12 +35,12 @@ std::string PadCode(std::string code) {
 }
 
 void ShowMustStop(const Model& m, Platform& p) {
-  ShowText(m, p, Msg(m, MsgSetupNotFound) + LineBreak + Msg(m, MsgProgramMustStop), MsgIcon::Critical,
-           MsgButtons::Ok, true);
+  ShowText(m, p, Msg(m, MsgTournamentSetupNotFound) + LineBreak + Msg(m, MsgTheProgramMustStop),
+           MsgIcon::Critical, MsgButtons::Ok, true);
 }
 
 void ShowUnknownCode(const Model& m, Platform& p) {
-  ShowMsg(m, p, MsgUnknownCodeOrFormat, MsgIcon::Critical, MsgButtons::Ok, true);
+  ShowMsg(m, p, MsgUnknownTournamentCodeOrWrong, MsgIcon::Critical, MsgButtons::Ok, true);
 }
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace tavrock {
 
 inline constexpr const char* DataDirFileName = "krxdir";
 
-// Catalogue entries these files show.
-inline constexpr int MsgUnknownCodeOrFormat = 445;  // "Unknown tournament code or wrong format"
-inline constexpr int MsgSetupNotFound = 448;        // "Tournament setup not found"
-inline constexpr int MsgProgramMustStop = 449;      // "The program must stop"
-
 // --- Formats on streams ---------------------------------------------------
 
 // The 30 setup lines, one item each, CR LF.
@@ -62,7 +57,7 @@ bool SaveSetup(Model& m, Platform& p);
 enum class SetupLoadResult {
   Loaded,
   AccessDenied,  // the system's error text was shown; Setup is unchanged
-  MustStop,      // 448 + 449 were shown; the caller ends the program
+  MustStop,      // MsgTournamentSetupNotFound + MsgTheProgramMustStop shown; the caller ends the program
 };
 // Reads SetupPath into Setup, normalises it and derives the flags. A missing
 // or unreadable file, or one whose MaxRounds is outside 8..20 or whose

@@ -7,6 +7,7 @@
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
@@ -66,7 +67,7 @@ int Slots(const Model& m) { return m.T.PlayerCount / 2; }
 // Beep and 604 "Read error. Please check the format of the file" with the
 // file's path on a second line.
 void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
-  ShowText(m, p, Msg(m, MsgReadErrorCheckFormat) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,
+  ShowText(m, p, Msg(m, MsgReadErrorPleaseCheckThe) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,
            MsgButtons::Ok, true);
 }
 
@@ -336,7 +337,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
   // The counters were read before the setup; together they must fit the
   // round dimension before anything is dimensioned or indexed by them.
   if (!RoundCountersFitSetup(t)) {
-    ShowMsg(m, p, MsgUnknownCodeOrFormat, MsgIcon::Critical, MsgButtons::Ok, true);
+    ShowMsg(m, p, MsgUnknownTournamentCodeOrWrong, MsgIcon::Critical, MsgButtons::Ok, true);
     t.TournamentOpen = 0;
     return false;
   }
@@ -373,14 +374,14 @@ bool LoadTournamentData(Model& m, Platform& p) {
       if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
       list.push_back(std::move(rec));
       if (position >= capacity) {
-        ShowText(
-            m, p,
-            Msg(m, MsgMaxPlayersReached) + LineBreak + std::to_string(capacity) + Msg(m, MsgRestBypassed));
+        ShowText(m, p,
+                 Msg(m, MsgSorryMaximumNumberOfPlayers) + LineBreak + std::to_string(capacity) +
+                     Msg(m, MsgPlayersHaveBeenReadThe));
         break;
       }
     }
     if (malformed || (d > 0 && list.size() == 1)) {
-      ShowOpenFailure(m, p, MsgPlayersFileBad, file);
+      ShowOpenFailure(m, p, MsgFileOfPlayersNotFound, file);
       t.TournamentOpen = 0;
       return false;
     }
@@ -390,7 +391,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     playersRead = true;
   } else if (file.Status != ReadStatus::Missing || d > 0) {
     // Only a missing file before the first draw means "no players yet".
-    ShowOpenFailure(m, p, MsgPlayersFileBad, file);
+    ShowOpenFailure(m, p, MsgFileOfPlayersNotFound, file);
     t.TournamentOpen = 0;
     return false;
   }
@@ -423,7 +424,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     FileReadResult failure;
     failure.Status = matches == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
     failure.ErrorText = error;
-    ShowOpenFailure(m, p, MsgMatchFileBad, failure);
+    ShowOpenFailure(m, p, MsgMatchFileNotFoundOr, failure);
     t.TournamentOpen = 0;
     return false;
   }
@@ -434,7 +435,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     FileReadResult failure;
     failure.Status = rounds == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
     failure.ErrorText = error;
-    ShowOpenFailure(m, p, MsgMatchRecordsBad, failure);
+    ShowOpenFailure(m, p, MsgMatchRecordsNotFoundOr, failure);
     t.TournamentOpen = 0;
     return false;
   }

@@ -26,15 +26,6 @@ inline constexpr const char* PreRegSuffix = "delt.pre";
 
 inline constexpr int MaxNameLength = 23;  // a longer name read back is cut
 
-// Catalogue entries these files show.
-inline constexpr int MsgMaxPlayersReached = 450;     // "Sorry, maximum number of players has been reached"
-inline constexpr int MsgRestBypassed = 451;          // " players have been read, the rest will be bypassed."
-inline constexpr int MsgPlayersFileBad = 452;        // "File of players not found or wrong format"
-inline constexpr int MsgCantOpenTournament = 453;    // "Can't open tournament" (title)
-inline constexpr int MsgMatchFileBad = 454;          // "Match file not found or wrong format"
-inline constexpr int MsgMatchRecordsBad = 455;       // "Match records not found or wrong file format"
-inline constexpr int MsgReadErrorCheckFormat = 604;  // "Read error. Please check the format of the file"
-
 // The path DataDir + code + suffix.
 std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix);
 // Sets the eight paths from DataDir and TournamentCode.

@@ -6,18 +6,13 @@
 #include "core/files/atomic_file.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int MsgNoTournament = 1;         // "No active tournament loaded"
-constexpr int MsgBackupQuestion = 51;      // two lines: all files will be copied, put a diskette in
-constexpr int MsgBackupTitle = 52;         // "Tournament Diskette File Backup"
-constexpr int MsgDriveANotReady = 53;      // "Drive A:\ not ready"
-constexpr int MsgDriveANotAvailable = 54;  // "Drive A:\ not available"
 
 enum class CopyResult { Copied, Absent, Failed };
 
@@ -77,7 +72,7 @@ bool IsOnDriveA(const std::string& dataDir, const std::string& driveADir) {
 
 void BackUpToDiskette(const Model& m, Platform& p) {
   if (m.T.TournamentOpen == 0) {
-    ShowMsg(m, p, MsgNoTournament);
+    ShowMsg(m, p, MsgNoActiveTournamentLoaded);
     return;
   }
   const std::string driveA = p.DriveADir();
@@ -85,8 +80,8 @@ void BackUpToDiskette(const Model& m, Platform& p) {
     ShowMsg(m, p, MsgDriveANotAvailable, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
-  if (ShowMsg(m, p, MsgBackupQuestion, MsgIcon::Information, MsgButtons::OkCancel, false, MsgBackupTitle) !=
-      MsgAnswer::Ok) {
+  if (ShowMsg(m, p, MsgAllTournamentFilesWillBe, MsgIcon::Information, MsgButtons::OkCancel, false,
+              MsgTournamentDisketteFileBackup) != MsgAnswer::Ok) {
     return;
   }
 
@@ -123,7 +118,7 @@ void BackUpToDiskette(const Model& m, Platform& p) {
   if (!failed.empty()) {
     std::string text = BackupFailedText;
     for (const std::string& name : failed) text += "\r" + name;
-    p.MessageBox(text, Msg(m, MsgBackupTitle), MsgIcon::Exclamation, MsgButtons::Ok, true);
+    p.MessageBox(text, Msg(m, MsgTournamentDisketteFileBackup), MsgIcon::Exclamation, MsgButtons::Ok, true);
     return;
   }
   ShowText(m, p, std::string());

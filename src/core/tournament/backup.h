@@ -34,7 +34,7 @@ bool IsOnDriveA(const std::string& dataDir, const std::string& driveADir);
 // The command. Each file is copied to a temporary name on the drive and
 // renamed over the old copy only once the copy is complete, so a failed copy
 // leaves the previous back-up whole. Copies of files the tournament no longer
-// has are removed. A failed round-state copy ends it with message 53; any
+// has are removed. A failed round-state copy ends it with MsgDriveANotReady; any
 // other failed copy is told by naming the files; otherwise an empty box marks
 // the end. Never changes the data directory.
 void BackUpToDiskette(const Model& m, Platform& p);

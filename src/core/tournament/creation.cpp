@@ -9,35 +9,11 @@
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
 namespace {
-
-// Catalogue entries of creation.
-constexpr int MsgNameOfTournament = 460;
-constexpr int MsgCreationTitle = 164;
-constexpr int MsgMaxRounds = 161;
-constexpr int MsgInEachTournament = 162;
-constexpr int MsgRoundsWarning = 163;
-constexpr int MsgEnterEvent = 165;
-constexpr int MsgEventTitle = 166;
-constexpr int MsgStaffTitle = 109;
-constexpr int MsgHeadJudge = 167;
-constexpr int MsgJudge2 = 168;
-constexpr int MsgJudge3 = 169;
-constexpr int MsgOrganizer = 170;
-constexpr int MsgMaxPlayers = 171;
-constexpr int MsgNumberSystem = 187;
-constexpr int MsgNumberSystemTitle = 188;
-constexpr int MsgWhichTiebreakers = 190;
-constexpr int MsgTiebreakersTitle = 191;
-constexpr int MsgFilesReady = 192;
-constexpr int MsgTournamentCodes = 193;
-constexpr int MsgScoringFixed = 194;
-constexpr int MsgTournamentCodeIs = 195;
-constexpr int MsgCheckSetupFirst = 196;
-constexpr int MsgCreationComplete = 197;
 
 constexpr int DrawsBeforeSearch = 2000;
 constexpr int CodeNumbers = 900;  // 100..999
@@ -120,8 +96,8 @@ bool StartTournamentCreation(Model& m, Platform& p, CreationState& c) {
   m.T.TournamentCode = c.Code;
   m.T.Round.PartnerCode = "    ";
 
-  const TextAnswer name = AskUntilSettled(m, p, Msg(m, MsgNameOfTournament), Msg(m, MsgCreationTitle), "",
-                                          ParseTournamentNameAnswer);
+  const TextAnswer name = AskUntilSettled(m, p, Msg(m, MsgNameOfTournament330), Msg(m, MsgTournamentCreation),
+                                          "", ParseTournamentNameAnswer);
   if (name.Kind != AnswerKind::Accept) {
     AbandonTournamentCreation(m, c);
     return false;
@@ -149,11 +125,11 @@ bool TakeCreationOptions(Model& m, Platform& p, CreationState& c, const Creation
     c.PartnerCode = *partner;
   }
 
-  std::string roundsPrompt = Msg(m, MsgMaxRounds);
+  std::string roundsPrompt = Msg(m, MsgMaximumNumberOfRoundsNeeded);
   if (c.Double) roundsPrompt += Msg(m, MsgInEachTournament);
-  roundsPrompt += LineBreak + Msg(m, MsgRoundsWarning);
+  roundsPrompt += LineBreak + Msg(m, MsgTheNumberInfluencesTheSpeed);
   const NumberAnswer rounds =
-      AskUntilSettled(m, p, roundsPrompt, Msg(m, MsgCreationTitle), "8", ParseMaxRoundsAnswer);
+      AskUntilSettled(m, p, roundsPrompt, Msg(m, MsgTournamentCreation), "8", ParseMaxRoundsAnswer);
   if (rounds.Kind != AnswerKind::Accept) {
     AbandonTournamentCreation(m, c);
     return false;
@@ -162,32 +138,36 @@ bool TakeCreationOptions(Model& m, Platform& p, CreationState& c, const Creation
 
   if (checks.Sanctioned) {
     const TextAnswer event =
-        AskUntilSettled(m, p, Msg(m, MsgEnterEvent), Msg(m, MsgEventTitle), "", ParseEventIdAnswer);
+        AskUntilSettled(m, p, Msg(m, MsgPleaseEnterEventNumberMax), Msg(m, MsgSanctionedEventIdentification),
+                        "", ParseEventIdAnswer);
     if (event.Kind != AnswerKind::Accept) {
       AbandonTournamentCreation(m, c);
       return false;
     }
     o.EventId = event.Value;
     o.HeadJudge = o.Judge2 = o.Judge3 = o.Organizer = " ";
-    const std::string staffTitle = Msg(m, MsgStaffTitle);
-    const TextAnswer head =
-        AskUntilSettled(m, p, Msg(m, MsgHeadJudge) + LineBreak, staffTitle, "", ParseHeadJudgeAnswer);
+    const std::string staffTitle = Msg(m, MsgTournamentStaff);
+    const TextAnswer head = AskUntilSettled(m, p, Msg(m, MsgPleaseEnterHeadJudgeFormat) + LineBreak,
+                                            staffTitle, "", ParseHeadJudgeAnswer);
     if (head.Kind == AnswerKind::Accept) {
       o.HeadJudge = head.Value;
-      const TextAnswer judge2 = AskUntilSettled(m, p, Msg(m, MsgJudge2), staffTitle, "", ParseJudgeAnswer);
+      const TextAnswer judge2 =
+          AskUntilSettled(m, p, Msg(m, MsgPleaseEnterJudgeNo2), staffTitle, "", ParseJudgeAnswer);
       if (judge2.Kind == AnswerKind::Accept) {
         o.Judge2 = judge2.Value;
-        const TextAnswer judge3 = AskUntilSettled(m, p, Msg(m, MsgJudge3), staffTitle, "", ParseJudgeAnswer);
+        const TextAnswer judge3 =
+            AskUntilSettled(m, p, Msg(m, MsgPleaseEnterJudgeNo3), staffTitle, "", ParseJudgeAnswer);
         if (judge3.Kind == AnswerKind::Accept) o.Judge3 = judge3.Value;
       }
     }
-    const TextAnswer organizer =
-        AskUntilSettled(m, p, Msg(m, MsgOrganizer), staffTitle, "", ParseOrganizerAnswer);
+    const TextAnswer organizer = AskUntilSettled(m, p, Msg(m, MsgPleaseEnterOrganizerFormatNumber),
+                                                 staffTitle, "", ParseOrganizerAnswer);
     if (organizer.Kind == AnswerKind::Accept) o.Organizer = organizer.Value;
   }
 
   const NumberAnswer players = AskUntilSettled(
-      m, p, Msg(m, MsgMaxPlayers), Msg(m, MsgCreationTitle), std::to_string(PlayerCapacity),
+      m, p, Msg(m, MsgPleaseEnterMaximumNumberOf), Msg(m, MsgTournamentCreation),
+      std::to_string(PlayerCapacity),
       [](const std::optional<std::string>& a) { return ParseMaxPlayersAnswer(a, PlayerCapacity); });
   c.MaxPlayers = players.Value;
 
@@ -201,29 +181,29 @@ bool TakeCreationOptions(Model& m, Platform& p, CreationState& c, const Creation
 
 std::vector<std::string> CreationSummaryLines(const Model& m, const CreationState& c) {
   const CreationOptions& o = c.Options;
-  const std::string yes = Msg(m, 178);
-  const std::string no = Msg(m, 179);
+  const std::string yes = Msg(m, MsgYes);
+  const std::string no = Msg(m, MsgNo_179);
   std::vector<std::string> lines;
-  lines.push_back(Msg(m, 172) + c.Code);
-  if (c.Double) lines.push_back(Msg(m, 173) + c.PartnerCode);
+  lines.push_back(Msg(m, MsgTournamentCode_172) + c.Code);
+  if (c.Double) lines.push_back(Msg(m, MsgTournamentCode2) + c.PartnerCode);
   lines.emplace_back();
-  lines.push_back(Msg(m, 174) + o.TournamentName);
+  lines.push_back(Msg(m, MsgTournamentName) + o.TournamentName);
   lines.emplace_back();
-  lines.push_back(Msg(m, 175) + std::to_string(o.MaxRounds));
-  lines.push_back(Msg(m, 176) + std::to_string(c.MaxPlayers));
-  lines.push_back(Msg(m, 177) + (o.RatingAdjusting ? yes : no));
+  lines.push_back(Msg(m, MsgMaximumNumberOfRounds) + std::to_string(o.MaxRounds));
+  lines.push_back(Msg(m, MsgMaximumNumberOfPlayers) + std::to_string(c.MaxPlayers));
+  lines.push_back(Msg(m, MsgRatingAdjustingTourney) + (o.RatingAdjusting ? yes : no));
   if (o.Sanctioned) {
-    lines.push_back(Msg(m, 180) + yes);
-    lines.push_back(Msg(m, 181) + o.EventId);
-    lines.push_back(Msg(m, 182) + o.HeadJudge);
-    lines.push_back(Msg(m, 183) + o.Judge2);
-    lines.push_back(Msg(m, 183) + o.Judge3);
-    lines.push_back(Msg(m, 184) + o.Organizer);
+    lines.push_back(Msg(m, MsgSanctionedTournament_180) + yes);
+    lines.push_back(Msg(m, MsgSanctEventNumber) + o.EventId);
+    lines.push_back(Msg(m, MsgHeadJudge_182) + o.HeadJudge);
+    lines.push_back(Msg(m, MsgJudge_183) + o.Judge2);
+    lines.push_back(Msg(m, MsgJudge_183) + o.Judge3);
+    lines.push_back(Msg(m, MsgOrganizer_184) + o.Organizer);
   } else {
-    lines.push_back(Msg(m, 180) + no);
+    lines.push_back(Msg(m, MsgSanctionedTournament_180) + no);
   }
-  lines.push_back(Msg(m, 185) + (o.PointConversion ? yes : no));
-  if (o.UkScoring) lines.push_back(Msg(m, 186) + yes);
+  lines.push_back(Msg(m, MsgPointConversion_185) + (o.PointConversion ? yes : no));
+  if (o.UkScoring) lines.push_back(Msg(m, MsgUKScoringSystem_186) + yes);
   return lines;
 }
 
@@ -259,14 +239,15 @@ void RemoveTournamentFiles(Model& m, const std::string& code) {
 bool AcceptTournamentCreation(Model& m, Platform& p, CreationState& c) {
   CreationOptions& o = c.Options;
   if (o.Sanctioned) {
-    const TextAnswer name = AskUntilSettled(m, p, Msg(m, MsgNumberSystem), Msg(m, MsgNumberSystemTitle),
-                                            DefaultNumberSystemName, ParseNumberSystemAnswer);
+    const TextAnswer name =
+        AskUntilSettled(m, p, Msg(m, MsgWhatIsTheSanctionedNumber), Msg(m, MsgNameOfNumberSystem_188),
+                        DefaultNumberSystemName, ParseNumberSystemAnswer);
     o.NumberSystemName = name.Value;
   }
   o.TiebreakSystem = SumOfRatios;
   if (o.PointConversion) {
-    const NumberAnswer method = AskUntilSettled(m, p, Msg(m, MsgWhichTiebreakers),
-                                                Msg(m, MsgTiebreakersTitle), "2", ParseTiebreakAnswer);
+    const NumberAnswer method = AskUntilSettled(m, p, Msg(m, MsgWhichTiebreakersYouMayChange),
+                                                Msg(m, MsgTiebreakers_191), "2", ParseTiebreakAnswer);
     o.TiebreakSystem = method.Value;
   }
 
@@ -290,15 +271,15 @@ bool AcceptTournamentCreation(Model& m, Platform& p, CreationState& c) {
   SetTournamentFilePaths(m);
   if (!written) return false;
 
-  std::string text = Msg(m, MsgFilesReady) + LineBreak;
+  std::string text = Msg(m, MsgTheDefaultDataFilesAre) + LineBreak;
   if (!c.Double) {
-    text += Msg(m, MsgTournamentCodeIs) + c.Code + LineBreak + LineBreak;
+    text += Msg(m, MsgTournamentCode_195) + c.Code + LineBreak + LineBreak;
   } else {
     text += Msg(m, MsgTournamentCodes) + c.Code + " / " + c.PartnerCode + LineBreak +
-            Msg(m, MsgScoringFixed) + LineBreak + LineBreak;
+            Msg(m, MsgPleaseNoteThatTheScoring) + LineBreak + LineBreak;
   }
-  text += Msg(m, MsgCheckSetupFirst);
-  p.MessageBox(text, Msg(m, MsgCreationComplete), MsgIcon::None, MsgButtons::Ok, false);
+  text += Msg(m, MsgImportantCheckTheSetupItem);
+  p.MessageBox(text, Msg(m, MsgTournamentCreationComplete), MsgIcon::None, MsgButtons::Ok, false);
   return true;
 }
 

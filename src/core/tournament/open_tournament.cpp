@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/standings.h"
 #include "core/tournament/tournament_list.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -62,7 +63,8 @@ void OpenTournament(Model& m, Platform& p, ShellSteps& shell) {
   if (t.Round.DoubleRole == 2) {
     PartnerState partner = ReadPartnerState(m);
     if (!partner.Readable) {
-      ShowText(m, p, Msg(m, 459) + LineBreak + Msg(m, 449), MsgIcon::Critical, MsgButtons::Ok, true);
+      ShowText(m, p, Msg(m, MsgDataForTournament1Not) + LineBreak + Msg(m, MsgTheProgramMustStop),
+               MsgIcon::Critical, MsgButtons::Ok, true);
       t.TournamentOpen = 0;
       shell.ShowSelectionWindow();
       shell.EndProgram();
@@ -70,8 +72,8 @@ void OpenTournament(Model& m, Platform& p, ShellSteps& shell) {
     }
     if (partner.RoundsCompleted < partner.RoundsPlanned) {
       ShowText(m, p,
-               Msg(m, 456) + t.TournamentCode + " " + partner.Name + LineBreak + Msg(m, 457) +
-                   t.Round.PartnerCode + Msg(m, 458),
+               Msg(m, MsgYouDoNotHaveAccess) + t.TournamentCode + " " + partner.Name + LineBreak +
+                   Msg(m, MsgUntilTournament) + t.Round.PartnerCode + Msg(m, MsgIsCompleted),
                MsgIcon::Information, MsgButtons::Ok, true);
       t.TournamentOpen = 0;
       shell.ShowSelectionWindow();
@@ -115,7 +117,7 @@ void OpenTournament(Model& m, Platform& p, ShellSteps& shell) {
     shell.Repaint();
     shell.ShowTournamentStatus();
     t.PageHeader =
-        m.HeaderTitle + "  " + t.Setup.TournamentName + " " + p.ShortDate() + GetMessage(28, m.Language);
+        m.HeaderTitle + "  " + t.Setup.TournamentName + " " + p.ShortDate() + GetMessage(MsgAt, m.Language);
   } else {
     shell.EnableMenuItem("vis_double", true);
     shell.EnableMenuItem("print_double", true);

@@ -28,13 +28,10 @@ class ShellSteps {
   virtual void EndProgram() = 0;
 };
 
-inline constexpr int MsgNoTournamentFiles = 431;  // "No tournament files"
-inline constexpr int MsgDriveError = 432;         // "Drive error"
-
 // The open action for the selected row of the selection list (`rows` as
 // listed, `selected` its index or -1 when none is selected). The first four
 // characters of the row, in upper case, are the code; nothing happens when
-// the list's first row is message 431. On success "krxdir" holds DataDir.
+// the list's first row is MsgNoTournamentFiles. On success "krxdir" holds DataDir.
 void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std::vector<std::string>& rows,
                             int selected);
 

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/rounding.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 
@@ -176,7 +177,7 @@ NumberAnswer ParseMaxPlayersAnswer(const std::optional<std::string>& answer, int
 TextAnswer ParseNumberSystemAnswer(const std::optional<std::string>& answer) {
   if (IsEmptyAnswer(answer)) return {AnswerKind::Accept, DefaultNumberSystemName, false, 0};
   if (answer->size() > static_cast<std::size_t>(NumberSystemNameLength))
-    return Refused(AnswerKind::AskAgain, 189);
+    return Refused(AnswerKind::AskAgain, MsgTooLongMax10Characters);
   if (HoldsForbiddenCharacter(*answer)) return Refused(AnswerKind::AskAgain);
   std::string_view t = *answer;
   while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
@@ -451,7 +452,8 @@ SetupSaveCheck CheckSetupSave(const SetupBoxes& b, const SetupRecord& setup, con
       s.DuelDrawnPoints = *drawn;
     } else {
       const auto drawn = ParseTypedNumber(b.Text8);
-      if (IsHalfText(b.Text8) || (drawn && *drawn != std::floor(*drawn))) return Refusal("Text8", true, 270);
+      if (IsHalfText(b.Text8) || (drawn && *drawn != std::floor(*drawn)))
+        return Refusal("Text8", true, MsgHalfPointsAreSupportedIn);
       if (!drawn) return Refusal("Text8");
       if (*drawn < 0 || *drawn > s.DuelWonPoints) return Refusal("Text8");
       s.DuelDrawnPoints = *drawn;
@@ -508,43 +510,46 @@ void KeepPlannedRounds(SetupSavePlan& plan, const RoundState& round) {
 std::vector<std::string> SetupRowLabels(const Model& m, bool pointConversion, bool ukScoring) {
   const Tournament& t = m.T;
   std::vector<std::string> rows;
-  rows.push_back(Msg(m, 273));
-  rows.push_back(t.Round.DoubleRole == 2 ? Msg(m, 273) + " 1" : Msg(m, 176));
-  rows.push_back(Msg(m, 174));
-  rows.push_back(Msg(m, 274) + std::to_string(t.Setup.MaxRounds) + ")");
-  rows.push_back(Msg(m, 275));
-  rows.push_back(Msg(m, 276));
-  rows.push_back(Msg(m, 277));
+  rows.push_back(Msg(m, MsgTournamentCode_273));
+  rows.push_back(t.Round.DoubleRole == 2 ? Msg(m, MsgTournamentCode_273) + " 1"
+                                         : Msg(m, MsgMaximumNumberOfPlayers));
+  rows.push_back(Msg(m, MsgTournamentName));
+  rows.push_back(Msg(m, MsgNumberOfRoundsMax) + std::to_string(t.Setup.MaxRounds) + ")");
+  rows.push_back(Msg(m, MsgMaxDuelsPerMatch));
+  rows.push_back(Msg(m, MsgPointConversion_276));
+  rows.push_back(Msg(m, MsgUKScoringSystem_277));
   if (ukScoring) {
-    rows.push_back(Msg(m, 286));
-    rows.push_back(Msg(m, 287));
-    rows.push_back(Msg(m, 288));
-    rows.push_back("   7-3 " + Msg(m, 284));
-    rows.push_back("   5-5 " + Msg(m, 285));
+    rows.push_back(Msg(m, Msg100For20));
+    rows.push_back(Msg(m, Msg91For20));
+    rows.push_back(Msg(m, Msg82For21));
+    rows.push_back("   7-3 " + Msg(m, MsgForIncompleteVictory));
+    rows.push_back("   5-5 " + Msg(m, MsgForAnyMatchDraw));
     rows.emplace_back();
   } else {
-    rows.push_back(Msg(m, 278));
-    rows.push_back(Msg(m, 279));
-    rows.push_back(Msg(m, 280));
+    rows.push_back(Msg(m, MsgPointsForDuelWon));
+    rows.push_back(Msg(m, MsgPointsForDuelDrawn));
+    rows.push_back(Msg(m, MsgPointsForDuelUnfinished));
     if (pointConversion) {
-      rows.push_back(Msg(m, 281));
-      rows.push_back(Msg(m, 282));
-      rows.push_back(Msg(m, 283));
+      rows.push_back(Msg(m, MsgPointsForMatchWon));
+      rows.push_back(Msg(m, MsgPointsForMatchDrawn));
+      rows.push_back(Msg(m, MsgPointsForMatchUnfinished));
     } else {
       rows.insert(rows.end(), 3, std::string());
     }
   }
-  for (int n : {289, 290, 291, 292, 293}) rows.push_back(Msg(m, n));
+  for (int n : {MsgPointsForBye, MsgRatingAdjustingTournament_290, MsgSanctionedTournament_291, MsgEventID,
+                MsgNameOfNumberSystem_293})
+    rows.push_back(Msg(m, n));
   return rows;
 }
 
 std::string SetupHint(const Model& m, bool pointConversion, bool ukScoring) {
   if (pointConversion || ukScoring) return {};
-  return Msg(m, m.T.ResultValidation == 1 ? 294 : 295);
+  return Msg(m, m.T.ResultValidation == 1 ? MsgChangePointValueForDuel : MsgMatchResultValidationIsOnly);
 }
 
 std::string LateChangeIntro(const Model& m) {
-  std::string text = Msg(m, 6) + "1" + LineBreak;
+  std::string text = Msg(m, MsgMatchResultsHaveBeenEntered) + "1" + LineBreak;
   if (m.Language == 2) text += std::string("sind schon eingegeben!") + LineBreak;
   return text;
 }

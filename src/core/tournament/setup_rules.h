@@ -69,7 +69,7 @@ TextAnswer ParseHeadJudgeAnswer(const std::optional<std::string>& answer);
 TextAnswer ParseJudgeAnswer(const std::optional<std::string>& answer);
 TextAnswer ParseOrganizerAnswer(const std::optional<std::string>& answer);
 NumberAnswer ParseMaxPlayersAnswer(const std::optional<std::string>& answer, int capacity);
-// Message 189 when longer than 10 characters; empty gives "TSB-Number".
+// MsgTooLongMax10Characters when longer than 10 characters; empty gives "TSB-Number".
 TextAnswer ParseNumberSystemAnswer(const std::optional<std::string>& answer);
 // "1" gives 0 (sum of ratios), "2", empty or Cancel give 1 (win percentage).
 NumberAnswer ParseTiebreakAnswer(const std::optional<std::string>& answer);
@@ -132,9 +132,9 @@ ScoringState ScoringStateOf(const SetupRecord& setup);
 
 enum class SwitchRefusal {
   None,
-  DoubleTournament,    // 296, 297
-  MiddleOfTournament,  // 296, 298 (point conversion switch)
-  NotNow,              // 304 (UK scoring switch)
+  DoubleTournament,    // MsgYouCanNotChangeThe_296, MsgInADoubleTournament
+  MiddleOfTournament,  // MsgYouCanNotChangeThe_296, MsgInTheMiddleOfA (point conversion switch)
+  NotNow,              // MsgYouCanNotChangeThe_304 (UK scoring switch)
 };
 enum class ScoringSwitch { PointConversion, UkScoring };
 

@@ -5,6 +5,7 @@
 
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "messages/message_names.h"
 
 namespace tavrock {
 namespace {
@@ -59,21 +60,23 @@ StatusText BuildStatusText(const Model& m) {
       m.DataDir.size() > kDirectoryChars ? m.DataDir.substr(m.DataDir.size() - kDirectoryChars) : m.DataDir;
   std::vector<std::string>& l = s.Lines;
   l.push_back(" " + t.Setup.TournamentName);
-  l.push_back(Msg(m, 273) + std::string(7, ' ') + t.TournamentCode);
-  if (t.Setup.PointConversion == 1) l.push_back(Msg(m, t.Setup.TiebreakSystem == SumOfRatios ? 477 : 478));
-  l.push_back(Msg(m, 479) + std::string(7, ' ') + Num(t.Setup.RoundsPlanned));
-  l.push_back(Msg(m, 480) + std::string(9, ' ') + Num(t.Round.CurrentRound));
-  l.push_back(Msg(m, 481) + Num(t.Round.RoundsCompleted));
-  l.push_back(Msg(m, 482) + Num(TablesWithoutResult(t)));
-  l.push_back(Msg(m, 483) + Num(t.Setup.Capacity) + "):");
-  l.push_back(Msg(m, 484) + Num(t.ActivePlayers));
-  l.push_back(Msg(m, 485) + Num(t.PlayerCount));
-  l.push_back(Msg(m, 486) + Num(t.Setup.DeletedCount));
-  l.push_back(Msg(m, 487) + Num(t.Setup.DroppedCount));
-  if (t.Setup.CutSize > 0) l.push_back(Msg(m, 488) + Num(t.Setup.CutSize));
+  l.push_back(Msg(m, MsgTournamentCode_273) + std::string(7, ' ') + t.TournamentCode);
+  if (t.Setup.PointConversion == 1)
+    l.push_back(
+        Msg(m, t.Setup.TiebreakSystem == SumOfRatios ? MsgTiebreakersSumOfRatios : MsgTiebreakersWin));
+  l.push_back(Msg(m, MsgNumberOfRounds) + std::string(7, ' ') + Num(t.Setup.RoundsPlanned));
+  l.push_back(Msg(m, MsgCurrentRound_480) + std::string(9, ' ') + Num(t.Round.CurrentRound));
+  l.push_back(Msg(m, MsgLatestRoundCompleted) + Num(t.Round.RoundsCompleted));
+  l.push_back(Msg(m, MsgResultsNotEntered) + Num(TablesWithoutResult(t)));
+  l.push_back(Msg(m, MsgPlayersMax) + Num(t.Setup.Capacity) + "):");
+  l.push_back(Msg(m, MsgActive_484) + Num(t.ActivePlayers));
+  l.push_back(Msg(m, MsgEnrolled_485) + Num(t.PlayerCount));
+  l.push_back(Msg(m, MsgDeleted_486) + Num(t.Setup.DeletedCount));
+  l.push_back(Msg(m, MsgDroppedOutRemoved) + Num(t.Setup.DroppedCount));
+  if (t.Setup.CutSize > 0) l.push_back(Msg(m, MsgLatestCut) + Num(t.Setup.CutSize));
   if (t.Setup.RatingAdjusting == 1 && t.RatingAverage > 0)
-    l.push_back(Msg(m, 489) + Num(t.RatingAverage, "@@@@"));
-  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) l.push_back(Msg(m, 490));
+    l.push_back(Msg(m, MsgRatingAverage) + Num(t.RatingAverage, "@@@@"));
+  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) l.push_back(Msg(m, MsgTheSwissDrawIsOver));
   return s;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 
 namespace tavrock {
@@ -54,7 +55,7 @@ TournamentList BuildTournamentList(const std::string& dir, int language) {
     if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
   }
   if (names.empty()) {
-    list.Rows.push_back(GetMessage(491, language));
+    list.Rows.push_back(GetMessage(MsgNoFiles, language));
     list.HintVisible = false;
     return list;
   }
@@ -72,13 +73,13 @@ TournamentList BuildTournamentList(const std::string& dir, int language) {
     list.Rows.push_back(code + " " + FirstItemOf(dir + name));
   }
   if (list.Rows.empty()) {
-    list.Rows.push_back(GetMessage(431, language));
-    list.Hint = GetMessage(494, language);
+    list.Rows.push_back(GetMessage(MsgNoTournamentFiles, language));
+    list.Hint = GetMessage(MsgCreateANewTournamentFrom, language);
     list.HintFontSize = 8;
     return list;
   }
   list.HasTournaments = true;
-  list.Hint = std::string(10, ' ') + GetMessage(492, language);
+  list.Hint = std::string(10, ' ') + GetMessage(MsgDblClickToOpenATournament, language);
   return list;
 }
 

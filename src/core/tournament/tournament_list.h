@@ -9,7 +9,7 @@ namespace tavrock {
 struct TournamentList {
   // "K417 Summer Open": the code in upper case, a blank, the tournament's
   // name (the first item of its setup file). A directory with no tournament
-  // gives one row, message 431 (or message 491 when it holds no file at all).
+  // gives one row, MsgNoTournamentFiles (or MsgNoFiles when it holds no file at all).
   std::vector<std::string> Rows;
   bool HasTournaments = false;
   std::string Hint;  // the hint line under the list
