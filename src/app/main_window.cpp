@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <stdexcept>
 
+#include "app/command_registry.h"
 #include "core/files/setup_files.h"
 #include "core/model.h"
 #include "core/tournament/backup.h"
@@ -20,7 +22,6 @@
 #include "core/tournament/startup.h"
 #include "core/tournament_phase.h"
 #include "core/windows/hovedmenu.h"
-#include "core/windows/setup_commands.h"
 #include "core/windows/status_window.h"
 #include "messages/message_table.h"
 #include "platform/platform.h"
@@ -43,25 +44,6 @@ const char* const LicenceText =
     "This program uses the Qt toolkit under the GNU Lesser General Public License version 3; "
     "Qt's own notice follows.";
 
-// Opening's view of the main window.
-class MainWindowShell : public tavrock::ShellSteps {
- public:
-  explicit MainWindowShell(h1& w) : w_(w) {}
-  void ShowSelectionWindow() override { w_.ShowSelectionWindow(); }
-  void HideSelectionWindow() override { w_.HideSelectionWindow(); }
-  void CloseSelectionWindow() override { w_.CloseSelectionWindow(); }
-  void EnableMenuItem(const std::string& objectName, bool enabled) override {
-    w_.EnableMenuItem(ToQString(objectName), enabled);
-  }
-  void UpdateMenusFromSetup(bool enableToo) override { w_.UpdateMenusFromSetup(enableToo); }
-  void ShowTournamentStatus() override { w_.ShowTournamentStatus(); }
-  void Repaint() override { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-  void EndProgram() override { w_.EndProgram(); }
-
- private:
-  h1& w_;
-};
-
 // Set on a child form when it is asked to close.
 const char* const ClosingProperty = "tavrockClosing";
 
@@ -73,10 +55,7 @@ bool IsClosed(const QWidget* form) {
 }  // namespace
 
 h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
-    : QMainWindow(parent),
-      model_(model),
-      platform_(platform),
-      shell_(std::make_unique<MainWindowShell>(*this)) {
+    : QMainWindow(parent), model_(model), platform_(platform) {
   setObjectName(QStringLiteral("h1"));
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("MDIClient"));
@@ -86,7 +65,7 @@ h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
   aboutQt_ = [this] { QMessageBox::aboutQt(this); };
   BuildMenus();
   RegisterOwnCommands();
-  RegisterAllCommands();
+  RegisterCommandTables(AllCommandTables());
   setWindowTitle(ToQString(model_.ProgramTitle));
 }
 
@@ -330,8 +309,35 @@ void h1::RegisterOwnCommands() {
              [this] { tavrock::CopyActiveSelection(mdi_->activeSubWindow(), model_, platform_); });
 }
 
-// Each subsystem's registration, in menu order.
-void h1::RegisterAllCommands() { RegisterSetupCommands(*this); }
+void h1::RegisterCommandTables(const std::vector<CommandTable>& tables) {
+  std::vector<std::string> problems = CommandTableProblems(tables, MenuItemNames());
+  for (const CommandTable& table : tables)
+    for (const Command& command : table)
+      if (commands_.count(ToQString(command.MenuItem)) != 0)
+        problems.push_back("menu item \"" + command.MenuItem + "\" has two commands");
+  if (!problems.empty()) throw std::logic_error("menu commands: " + problems.front());
+  for (const CommandTable& table : tables)
+    for (const Command& command : table)
+      SetCommand(ToQString(command.MenuItem), [this, command] { ::RunCommand(command, *this); });
+}
+
+std::vector<std::string> h1::MenuItemNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, action] : items_) names.push_back(FromQString(name));
+  return names;
+}
+
+void h1::RunMenuItem(const QString& objectName) {
+  if (QAction* action = MenuItem(objectName)) action->trigger();
+}
+
+void h1::EnableMenuItem(const std::string& objectName, bool enabled) {
+  EnableMenuItem(ToQString(objectName), enabled);
+}
+
+QWidget* h1::ChildArea() const { return mdi_; }
+
+void h1::Repaint() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // ---- Start-up, caption, children --------------------------------------------
 
@@ -355,18 +361,17 @@ void h1::SetCaption(int blanksBeforeDate, int blanksAfterDate) {
   setWindowTitle(ToQString(caption));
 }
 
-QMdiSubWindow* h1::AddChild(QWidget* form, bool show) {
+void h1::AddChild(QWidget* form, bool show) {
   QMdiSubWindow* window = mdi_->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->installEventFilter(this);
   // A form that closes itself takes its frame with it.
   connect(form, &QObject::destroyed, window, [window] { window->close(); });
-  if (!show) return window;
+  if (!show) return;
   form->show();
   window->show();
   mdi_->setActiveSubWindow(window);
-  return window;
 }
 
 QWidget* h1::FindChildForm(const QString& objectName) const {
@@ -392,7 +397,17 @@ QWidget* h1::OpenChildOnce(const QString& objectName, const std::function<QWidge
   QWidget* form = make();
   if (form == nullptr) return nullptr;
   if (form->objectName().isEmpty()) form->setObjectName(objectName);
-  AddChild(form);
+  AddChild(form, false);
+  if (auto* child = qobject_cast<ChildForm*>(form)) {
+    if (!child->Load()) {
+      form->parentWidget()->close();
+      return nullptr;
+    }
+  }
+  auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  form->show();
+  window->show();
+  mdi_->setActiveSubWindow(window);
   return form;
 }
 
@@ -411,7 +426,7 @@ void h1::OnSubWindowActivated(QMdiSubWindow* window) {
   // form's Activate step runs only when another child becomes active.
   if (window == nullptr || window == lastActive_) return;
   lastActive_ = window;
-  if (auto* step = dynamic_cast<ChildActivation*>(window->widget())) step->Activate();
+  if (auto* step = qobject_cast<ChildForm*>(window->widget())) step->Activate();
 }
 
 void h1::ShowSelectionWindow() {
@@ -457,7 +472,7 @@ void h1::CloseSelectionWindow() {
 }
 
 void h1::OpenSelectedTournament(const std::vector<std::string>& rows, int selected) {
-  tavrock::OpenSelectedTournament(model_, platform_, *shell_, rows, selected);
+  tavrock::OpenSelectedTournament(model_, platform_, *this, rows, selected);
 }
 
 void h1::ShowTournamentStatus() {
@@ -471,6 +486,12 @@ void h1::ShowTournamentStatus() {
     status_->show();
   }
   status_->Redraw();
+}
+
+void h1::HideStatusWindow() {
+  if (IsClosed(status_)) return;
+  if (auto* window = qobject_cast<QMdiSubWindow*>(status_->parentWidget())) window->hide();
+  if (lastActive_ == status_->parentWidget()) lastActive_ = nullptr;
 }
 
 void h1::UpdateMenusFromSetup(bool enableToo) {

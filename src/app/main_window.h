@@ -2,22 +2,14 @@
 // The main window h1: the multiple-document frame that holds every other
 // window and carries the menus from which every command starts.
 //
-// How a subsystem hooks its commands onto the menus:
-//   1. write `void Register<Subsystem>Commands(h1& mainWindow)` in
-//      src/<subsystem>/windows/<subsystem>_commands.{h,cpp};
-//   2. in it, give each of its menu items its Click step with
-//      mainWindow.SetCommand("vis_stilling", [&mainWindow] { ... });
-//      (the ReadMe items rme_0 .. rme_29 share one step: SetReadMeCommand);
-//   3. add the call to RegisterAllCommands in main_window.cpp.
-// An item without a command does nothing. A command reaches the program's
-// state through model() and platform(), opens its window once with
-// OpenChildOnce, and redraws the status window with ShowTournamentStatus.
-// A plain procedure that needs the main window (show the selection or the
-// status window, switch a menu item, end the program) takes the
-// tavrock::ShellSteps& that shell() gives (core/open_tournament.h).
+// It is the host of every child window (widgets/window_host.h): forms talk
+// to it through that interface only and never include this header. Menu
+// commands come from the subsystems' command tables (app/command_registry.h);
+// h1 checks a command's gates before it runs the command's action, and its
+// start-up fails when a table names a menu item that does not exist.
 //
-// A child form whose Activate step matters derives from ChildActivation as
-// well as from its Qt widget class; h1 runs the step when a different child
+// A child form derives from ChildForm (widgets/child_form.h); h1 runs its
+// Load step when it is opened, and its Activate step when a different child
 // becomes the active one (not when a message box closes over the same child).
 
 #include <QMainWindow>
@@ -36,38 +28,42 @@ class QMenu;
 class hovedmenu;
 class Status;
 
+#include "widgets/command_table.h"
+#include "widgets/window_host.h"
+
 namespace tavrock {
 struct Model;
 class Platform;
-class ShellSteps;
 }  // namespace tavrock
 
-// The Activate step of a child form.
-class ChildActivation {
- public:
-  virtual ~ChildActivation() = default;
-  virtual void Activate() = 0;
-};
-
-class h1 : public QMainWindow {
+class h1 : public QMainWindow, public WindowHost {
   Q_OBJECT
 
  public:
   h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent = nullptr);
   ~h1() override;
 
-  tavrock::Model& model() { return model_; }
-  tavrock::Platform& platform() { return platform_; }
+  tavrock::Model& model() override { return model_; }
+  tavrock::Platform& platform() override { return platform_; }
   QMdiArea* mdiArea() const { return mdi_; }
+  QWidget* ChildArea() const override;
 
   // The menu item (or separator, or menu's own action) of that objectName:
   // "mnu_su", "vis_stilling", "rme_5" ...; nullptr when there is none.
   QAction* MenuItem(const QString& objectName) const;
   // Makes `command` the Click step of the item, replacing an earlier one.
   void SetCommand(const QString& objectName, std::function<void()> command);
+  // Registers each command of the tables as its menu item's Click step.
+  // Throws std::logic_error when a command names no menu item or an item
+  // gets two commands.
+  void RegisterCommandTables(const std::vector<CommandTable>& tables);
+  // Every menu item's objectName (menus, items, separators).
+  std::vector<std::string> MenuItemNames() const;
+  void RunMenuItem(const QString& objectName) override;
   // The one Click step of the ReadMe items; it gets the item's index 0..29.
   void SetReadMeCommand(std::function<void(int index)> command);
   void EnableMenuItem(const QString& objectName, bool enabled);
+  void EnableMenuItem(const std::string& objectName, bool enabled) override;
 
   // The load step: titles, language, catalogue, "krxdir", the single-instance
   // refusal (message 58) and the selection window. Returns false when the
@@ -75,32 +71,28 @@ class h1 : public QMainWindow {
   bool StartUp(bool anotherInstanceRunning);
 
   // Shows the status window and redraws it; switches mnu_rlp.
-  void ShowTournamentStatus();
+  void ShowTournamentStatus() override;
+  void HideStatusWindow() override;
   // Shows (creating it when needed) and activates the selection window.
-  void ShowSelectionWindow();
-  void HideSelectionWindow();
+  void ShowSelectionWindow() override;
+  void HideSelectionWindow() override;
   // Closes the selection window (after a successful opening).
-  void CloseSelectionWindow();
+  void CloseSelectionWindow() override;
+  void Repaint() override;
   hovedmenu* SelectionWindow() const;
   // The selection window's open action for the selected row (-1: none).
   void OpenSelectedTournament(const std::vector<std::string>& rows, int selected);
   // What opening and other procedures need of this window.
-  tavrock::ShellSteps& shell() { return *shell_; }
+  tavrock::ShellSteps& shell() { return *this; }
   Status* StatusWindow() const;
 
   // Adds a form as an MDI child and, unless `show` is false, shows and
   // activates it. The form's objectName is its window name; its windowTitle
   // is the caption. Closing the form closes its frame.
-  QMdiSubWindow* AddChild(QWidget* form, bool show = true);
-  // The open child form of that objectName, or nullptr.
-  QWidget* FindChildForm(const QString& objectName) const;
-  // Brings the child of that objectName to the front when it is open; else
-  // builds it with make() and shows it. Returns the form.
-  QWidget* OpenChildOnce(const QString& objectName, const std::function<QWidget*()>& make);
-  template <typename Form, typename Make>
-  Form* OpenChildOnce(const QString& objectName, Make make) {
-    return static_cast<Form*>(OpenChildOnce(objectName, std::function<QWidget*()>([&] { return make(); })));
-  }
+  void AddChild(QWidget* form, bool show = true) override;
+  QWidget* FindChildForm(const QString& objectName) const override;
+  QWidget* OpenChildOnce(const QString& objectName, const std::function<QWidget*()>& make) override;
+  using WindowHost::OpenChildOnce;
   // Closes every child window (their own close steps run), the selection
   // and the status window included.
   void UnloadChildForms();
@@ -108,7 +100,7 @@ class h1 : public QMainWindow {
   // The menu groups from the setup (sanctioned, rating, double totals, the
   // tiebreaker change). At opening only disabling (enableToo false); the
   // setup save switches both ways.
-  void UpdateMenusFromSetup(bool enableToo);
+  void UpdateMenusFromSetup(bool enableToo) override;
   // File, Exit answered Yes: every group enabled again, mnu_rlp disabled.
   void ResetMenusAfterExit();
 
@@ -120,10 +112,10 @@ class h1 : public QMainWindow {
   void AboutCommand();
 
   // The caption: ProgramTitle, blanks, the date, blanks, the time.
-  void SetCaption(int blanksBeforeDate, int blanksAfterDate);
+  void SetCaption(int blanksBeforeDate, int blanksAfterDate) override;
 
   // Ends the program: closes the main window without the close-box saving.
-  void EndProgram();
+  void EndProgram() override;
   bool ProgramEnded() const { return ended_; }
 
   // Replaces Qt's own licence box (the scenario runner logs it instead).
@@ -146,12 +138,10 @@ class h1 : public QMainWindow {
   void RunCommand(const QString& objectName);
   void FillWindowList();
   void OnSubWindowActivated(QMdiSubWindow* window);
-  void RegisterAllCommands();
   void RegisterOwnCommands();
 
   tavrock::Model& model_;
   tavrock::Platform& platform_;
-  std::unique_ptr<tavrock::ShellSteps> shell_;
   QMdiArea* mdi_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QAction* windowListStart_ = nullptr;

@@ -257,11 +257,10 @@ TEST_F(MainWindowTest, LanguageSwitchWithoutTournamentChangesOnlyTheLanguage) {
   EXPECT_EQ(model.Language, 1);
 }
 
-class Form : public QWidget, public ChildActivation {
+class Form : public ChildForm {
  public:
-  explicit Form(const char* name, std::vector<std::string>* log) : log_(log) {
-    setObjectName(QString::fromLatin1(name));
-  }
+  Form(WindowHost& host, const char* name, std::vector<std::string>* log)
+      : ChildForm(host, QString::fromLatin1(name), QString()), log_(log) {}
   void Activate() override { log_->push_back(objectName().toStdString()); }
 
  protected:
@@ -277,8 +276,12 @@ class Form : public QWidget, public ChildActivation {
 TEST_F(MainWindowTest, ActivateRunsOnlyWhenAnotherChildBecomesActive) {
   h1 w(model, platform);
   std::vector<std::string> log;
-  QMdiSubWindow* a = w.AddChild(new Form("A", &log), false);
-  QMdiSubWindow* b = w.AddChild(new Form("B", &log), false);
+  auto* formA = new Form(w, "A", &log);
+  auto* formB = new Form(w, "B", &log);
+  w.AddChild(formA, false);
+  w.AddChild(formB, false);
+  auto* a = qobject_cast<QMdiSubWindow*>(formA->parentWidget());
+  auto* b = qobject_cast<QMdiSubWindow*>(formB->parentWidget());
   QMdiArea* mdi = w.mdiArea();
   emit mdi->subWindowActivated(a);
   emit mdi->subWindowActivated(b);
@@ -295,7 +298,7 @@ TEST_F(MainWindowTest, OpenChildOnceBringsTheOpenChildBack) {
   int made = 0;
   auto make = [&]() -> QWidget* {
     ++made;
-    return new Form("frmM1", &log);
+    return new Form(w, "frmM1", &log);
   };
   QWidget* first = w.OpenChildOnce(QStringLiteral("frmM1"), make);
   QWidget* second = w.OpenChildOnce(QStringLiteral("frmM1"), make);
@@ -308,7 +311,8 @@ TEST_F(MainWindowTest, UnloadChildFormsRunsEachFormsCloseStep) {
   h1 w(model, platform);
   w.StartUp(false);
   std::vector<std::string> log;
-  w.OpenChildOnce(QStringLiteral("frmSpillere"), [&]() -> QWidget* { return new Form("frmSpillere", &log); });
+  w.OpenChildOnce(QStringLiteral("frmSpillere"),
+                  [&]() -> QWidget* { return new Form(w, "frmSpillere", &log); });
   w.UnloadChildForms();
   EXPECT_NE(std::find(log.begin(), log.end(), "close frmSpillere"), log.end());
   EXPECT_EQ(w.FindChildForm(QStringLiteral("frmSpillere")), nullptr);
@@ -317,7 +321,7 @@ TEST_F(MainWindowTest, UnloadChildFormsRunsEachFormsCloseStep) {
   int made = 0;
   w.OpenChildOnce(QStringLiteral("frmSpillere"), [&]() -> QWidget* {
     ++made;
-    return new Form("frmSpillere", &log);
+    return new Form(w, "frmSpillere", &log);
   });
   EXPECT_EQ(made, 1);
 }
@@ -356,7 +360,7 @@ TEST_F(MainWindowTest, FileMenuEndsWithTheOpenWindows) {
   h1 w(model, platform);
   w.StartUp(false);
   std::vector<std::string> log;
-  auto* form = new Form("frmM1", &log);
+  auto* form = new Form(w, "frmM1", &log);
   form->setWindowTitle(QStringLiteral("Match Program"));
   w.AddChild(form);
   auto* file = w.findChild<QMenu*>(QStringLiteral("mnu_file"));

@@ -6,27 +6,11 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/shell_steps.h"
 #include "platform/platform.h"
 
 namespace tavrock {
 
-// What opening needs of the main window and its selection window.
-class ShellSteps {
- public:
-  virtual ~ShellSteps() = default;
-  virtual void ShowSelectionWindow() = 0;
-  virtual void HideSelectionWindow() = 0;
-  // Closes it for good (after a successful opening).
-  virtual void CloseSelectionWindow() = 0;
-  virtual void EnableMenuItem(const std::string& objectName, bool enabled) = 0;
-  // The menu groups from the setup; at opening only disabling.
-  virtual void UpdateMenusFromSetup(bool enableToo) = 0;
-  virtual void ShowTournamentStatus() = 0;
-  // Lets the interface repaint before the status window is drawn.
-  virtual void Repaint() = 0;
-  // Ends the program (a fatal read error).
-  virtual void EndProgram() = 0;
-};
 
 // The open action for the selected row of the selection list (`rows` as
 // listed, `selected` its index or -1 when none is selected). The first four

@@ -9,9 +9,10 @@
 
 #include "core/files/setup_files.h"
 #include "core/tournament/setup_rules.h"
-#include "core/windows/frm_setup.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/form_names.h"
+#include "widgets/text_boxes.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -36,9 +37,8 @@ const std::array<StaffRow, 4> Rows = {{
 
 }  // namespace
 
-cstaff::cstaff(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("cstaff"));
-  setWindowTitle(QStringLiteral("Tournament Staff"));
+cstaff::cstaff(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Staff), QStringLiteral("Tournament Staff")) {
   setFixedSize(TwipsToPixels(6120), TwipsToPixels(4335));
 
   auto* grid = new QGridLayout(this);
@@ -58,8 +58,8 @@ cstaff::cstaff(h1& mainWindow) : main_(mainWindow) {
     auto* name = new QLineEdit(this);
     name->setObjectName(QString::fromLatin1(r.NameBox));
     name->setMaxLength(30);
-    RefuseForbiddenCharacters(number, main_.platform());
-    RefuseForbiddenCharacters(name, main_.platform());
+    RefuseForbiddenCharacters(number, platform());
+    RefuseForbiddenCharacters(name, platform());
     grid->addWidget(label, row, 0);
     grid->addWidget(number, row, 1);
     grid->addWidget(name, row, 2);
@@ -77,14 +77,14 @@ cstaff::cstaff(h1& mainWindow) : main_(mainWindow) {
   connect(command2, &QPushButton::clicked, this, &cstaff::Command2Click);
   connect(command1, &QPushButton::clicked, this, &cstaff::Command1Click);
 
-  ApplyCatalogueCaptions(this, main_.model().Language);
+  ApplyCatalogueCaptions(this, model().Language);
   Activate();
 }
 
 QLineEdit* cstaff::Box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void cstaff::Activate() {
-  const SetupRecord& s = main_.model().T.Setup;
+  const SetupRecord& s = model().T.Setup;
   for (const StaffRow& r : Rows) {
     const StaffFields f = SplitStaffLine(s.*r.Item);
     Box(r.NumberBox)->setText(ToQString(f.Number));
@@ -93,11 +93,11 @@ void cstaff::Activate() {
 }
 
 void cstaff::Command2Click() {
-  Model& m = main_.model();
+  Model& m = model();
   for (const StaffRow& r : Rows)
     m.T.Setup.*r.Item =
         FormatStaffLine(FromQString(Box(r.NumberBox)->text()), FromQString(Box(r.NameBox)->text()));
-  SaveSetup(m, main_.platform());
+  SaveSetup(m, platform());
   close();
 }
 

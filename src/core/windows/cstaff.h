@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-#include "app/main_window.h"
+#include "widgets/child_form.h"
 
 class QLineEdit;
 
-class cstaff : public QWidget, public ChildActivation {
+class cstaff : public ChildForm {
   Q_OBJECT
 
  public:
-  explicit cstaff(h1& mainWindow);
+  explicit cstaff(WindowHost& host);
 
   // Every time the window becomes active the boxes show the setup again, so
   // unsaved typing is replaced.
@@ -23,5 +23,4 @@ class cstaff : public QWidget, public ChildActivation {
   QLineEdit* Box(const char* name) const;
 
  private:
-  h1& main_;
 };

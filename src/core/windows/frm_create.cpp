@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/form_names.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -22,9 +23,8 @@ constexpr int MsgNotWithCut = 160;
 
 }  // namespace
 
-frmCreate::frmCreate(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("frmCreate"));
-  setWindowTitle(QStringLiteral("Tournament Creation"));
+frmCreate::frmCreate(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Create), QStringLiteral("Tournament Creation")) {
   resize(TwipsToPixels(7860), TwipsToPixels(5820));
 
   auto* grid = new QGridLayout(this);
@@ -81,14 +81,14 @@ frmCreate::frmCreate(h1& mainWindow) : main_(mainWindow) {
   for (int i = 1; i <= 4; ++i) command_[i]->hide();
   picture1_->hide();
 
-  ApplyCatalogueCaptions(this, main_.model().Language);
+  ApplyCatalogueCaptions(this, model().Language);
 }
 
-frmCreate* frmCreate::StartTournamentCreation(h1& mainWindow) {
-  auto* form = new frmCreate(mainWindow);
-  if (!tavrock::StartTournamentCreation(mainWindow.model(), mainWindow.platform(), form->state_)) {
+frmCreate* frmCreate::StartTournamentCreation(WindowHost& host) {
+  auto* form = new frmCreate(host);
+  if (!tavrock::StartTournamentCreation(host.model(), host.platform(), form->state_)) {
     delete form;
-    mainWindow.ShowSelectionWindow();
+    host.ShowSelectionWindow();
     return nullptr;
   }
   for (int i = 1; i <= 3; ++i) {
@@ -98,7 +98,8 @@ frmCreate* frmCreate::StartTournamentCreation(h1& mainWindow) {
   form->frame1_->show();
   form->command_[1]->show();
   form->command_[2]->show();
-  QMdiSubWindow* frame = mainWindow.AddChild(form);
+  host.AddChild(form);
+  QWidget* frame = form->parentWidget();
   frame->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no control box
   frame->show();
   return form;
@@ -106,7 +107,7 @@ frmCreate* frmCreate::StartTournamentCreation(h1& mainWindow) {
 
 void frmCreate::Check3Click() {
   // A double tournament is never cut.
-  if (check_[3]->isChecked()) ShowMsg(main_.model(), main_.platform(), MsgNotWithCut);
+  if (check_[3]->isChecked()) ShowMsg(model(), platform(), MsgNotWithCut);
 }
 
 void frmCreate::Command1Click() {
@@ -116,14 +117,14 @@ void frmCreate::Command1Click() {
   checks.Double = check_[3]->isChecked();
   checks.PointConversion = check_[4]->isChecked();
   checks.UkScoring = check_[5]->isChecked();
-  if (!TakeCreationOptions(main_.model(), main_.platform(), state_, checks)) {
+  if (!TakeCreationOptions(model(), platform(), state_, checks)) {
     Abandon();
     return;
   }
   if (checks.UkScoring) check_[4]->setChecked(true);
   command_[1]->hide();
   command_[2]->hide();
-  summary_ = CreationSummaryLines(main_.model(), state_);
+  summary_ = CreationSummaryLines(model(), state_);
   QStringList lines;
   for (const std::string& line : summary_) lines << ToQString(line);
   picture1_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -137,20 +138,20 @@ void frmCreate::Command2Click() { Abandon(); }
 void frmCreate::Command4Click() { Abandon(); }
 
 void frmCreate::Command3Click() {
-  AcceptTournamentCreation(main_.model(), main_.platform(), state_);
+  AcceptTournamentCreation(model(), platform(), state_);
   picture1_->hide();
   Finish();
 }
 
 void frmCreate::Abandon() {
-  AbandonTournamentCreation(main_.model(), state_);
+  AbandonTournamentCreation(model(), state_);
   Finish();
 }
 
 void frmCreate::Finish() {
   finished_ = true;
   // Showing the selection window refills its file and tournament lists.
-  main_.ShowSelectionWindow();
+  host().ShowSelectionWindow();
   close();
 }
 
@@ -159,8 +160,8 @@ void frmCreate::closeEvent(QCloseEvent* e) {
   // creation is abandoned and the selection window comes back.
   if (!finished_) {
     finished_ = true;
-    AbandonTournamentCreation(main_.model(), state_);
-    main_.ShowSelectionWindow();
+    AbandonTournamentCreation(model(), state_);
+    host().ShowSelectionWindow();
   }
   QWidget::closeEvent(e);
 }

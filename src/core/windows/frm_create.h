@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "core/tournament/creation.h"
+#include "widgets/child_form.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -15,15 +15,15 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmCreate : public QWidget {
+class frmCreate : public ChildForm {
   Q_OBJECT
 
  public:
-  explicit frmCreate(h1& mainWindow);
+  explicit frmCreate(WindowHost& host);
 
   // File, Create NewTournament: the code, the name, then the options stage.
   // Returns the window shown, or nullptr when creation was abandoned.
-  static frmCreate* StartTournamentCreation(h1& mainWindow);
+  static frmCreate* StartTournamentCreation(WindowHost& host);
 
   void Check3Click();
   void Command1Click();  // OK
@@ -41,7 +41,6 @@ class frmCreate : public QWidget {
   void Abandon();
   void Finish();
 
-  h1& main_;
   tavrock::CreationState state_;
   std::vector<std::string> summary_;
   QGroupBox* frame1_ = nullptr;

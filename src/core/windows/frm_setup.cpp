@@ -19,44 +19,12 @@
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/click_label.h"
+#include "widgets/form_names.h"
+#include "widgets/text_boxes.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
-
-namespace tavrock {
-
-void RefuseForbiddenCharacters(QLineEdit* box, Platform& platform) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [box, &platform](const QString& text) {
-    if (!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
-        !text.contains(QLatin1Char('\n')))
-      return;
-    QString cleaned = text;
-    cleaned.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    const int cursor = box->cursorPosition() - static_cast<int>(text.size() - cleaned.size());
-    box->setText(cleaned);
-    box->setCursorPosition(std::max(0, cursor));
-    platform.Beep();
-    box->setFocus();
-  });
-}
-
-std::string PointValueText(double value) {
-  if (value == std::floor(value)) return std::to_string(static_cast<long long>(value));
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
-void CloseChildForm(h1& mainWindow, const char* objectName) {
-  if (QWidget* form = mainWindow.FindChildForm(QString::fromLatin1(objectName))) form->close();
-}
-
-}  // namespace tavrock
-
-void ClickLabel::mousePressEvent(QMouseEvent* e) {
-  QLabel::mousePressEvent(e);
-  emit clicked();
-}
 
 namespace {
 
@@ -112,15 +80,14 @@ int MaxLengthOf(const char* box) {
 // results only while it is open. It does not exist yet: once it does, refill
 // its lists here and show its drawn-duels box ("0") and label with point
 // conversion, hide both without.
-void RefreshOpenResultEntry(h1& mainWindow, bool /*pointConversionOn*/) {
-  if (mainWindow.FindChildForm(QStringLiteral("frmResult")) == nullptr) return;
+void RefreshOpenResultEntry(WindowHost& host, bool /*pointConversionOn*/) {
+  if (host.FindChildForm(QString::fromLatin1(FormName::ResultEntry)) == nullptr) return;
 }
 
 }  // namespace
 
-frmSetup::frmSetup(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("frmSetup"));
-  setWindowTitle(QStringLiteral("Tournament Setup"));
+frmSetup::frmSetup(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Setup), QStringLiteral("Tournament Setup")) {
   resize(TwipsToPixels(5895), TwipsToPixels(4665));
 
   auto* grid = new QGridLayout(this);
@@ -144,7 +111,7 @@ frmSetup::frmSetup(h1& mainWindow) : main_(mainWindow) {
     box->setObjectName(Name(boxName));
     box->setMaxLength(MaxLengthOf(boxName));
     box->setFixedHeight(RowHeight);
-    RefuseForbiddenCharacters(box, main_.platform());
+    RefuseForbiddenCharacters(box, platform());
     grid->addWidget(box, row, 1);
     ++row;
   }
@@ -189,7 +156,7 @@ frmSetup::frmSetup(h1& mainWindow) : main_(mainWindow) {
   for (const char* name : PointBoxes) Box(name)->installEventFilter(this);
   connect(Box("Text4"), &QLineEdit::editingFinished, this, &frmSetup::Text4Left);
 
-  ApplyCatalogueCaptions(this, main_.model().Language);
+  ApplyCatalogueCaptions(this, model().Language);
 }
 
 QLineEdit* frmSetup::Box(const char* name) const { return findChild<QLineEdit*>(Name(name)); }
@@ -206,7 +173,7 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* e) {
 // The state of a Yes/No box is kept beside its text, so that a change of
 // the language while the window is open cannot turn a "Ja" into a no.
 void frmSetup::SetYesNo(QLineEdit* box, bool yes) {
-  box->setText(ToQString(Msg(main_.model(), yes ? MsgYes : MsgNo)));
+  box->setText(ToQString(Msg(model(), yes ? MsgYes : MsgNo)));
   box->setProperty("yes", yes);
 }
 
@@ -217,8 +184,8 @@ void frmSetup::FocusBox(const QString& name) {
   if (auto* box = findChild<QLineEdit*>(name)) box->setFocus();
 }
 
-void frmSetup::Load() {
-  Model& m = main_.model();
+bool frmSetup::Load() {
+  Model& m = model();
   Tournament& t = m.T;
   const bool second = t.Round.DoubleRole == 2;
   const bool firstOfDouble = t.Round.PartnerCode != t.TournamentCode && !second;
@@ -259,6 +226,7 @@ void frmSetup::Load() {
     for (const char* name : PointBoxes) Box(name)->setReadOnly(true);
 
   ShowScoring(ScoringStateOf(t.Setup));
+  return true;
 }
 
 void frmSetup::ShowScoring(const ScoringState& state) {
@@ -277,7 +245,7 @@ void frmSetup::ShowScoring(const ScoringState& state) {
 }
 
 void frmSetup::PrintRowLabels() {
-  const Model& m = main_.model();
+  const Model& m = model();
   rowLabels_ = SetupRowLabels(m, scoring_.PointConversionOn, scoring_.UkScoringOn);
   for (std::size_t i = 0; i < rowLabelControls_.size() && i < rowLabels_.size(); ++i)
     rowLabelControls_[i]->setText(ToQString(rowLabels_[i]));
@@ -287,8 +255,8 @@ void frmSetup::PrintRowLabels() {
 // ---------------------------------------------------------------- the switches
 
 void frmSetup::SwitchScoring(ScoringSwitch which) {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   const SwitchRefusal refusal = CheckScoringSwitch(which, m.T);
   if (refusal != SwitchRefusal::None) {
     std::string text;
@@ -322,14 +290,14 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
 }
 
 void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   {
     Hourglass hourglass(p);
     ClearRoundOneResults(m.T);
     ApplyScoringState(switched, m.T.Setup);
     DeriveSetupValues(m.T);
-    RefreshOpenResultEntry(main_, switched.PointConversionOn);
+    RefreshOpenResultEntry(host(), switched.PointConversionOn);
     activateWindow();
     SaveRoundState(m, p);
     SaveSetup(m, p);
@@ -345,13 +313,13 @@ void frmSetup::Label3Click() { SwitchScoring(ScoringSwitch::UkScoring); }
 void frmSetup::Label4Click() { SetYesNo(Box("Text12"), !IsYes(Box("Text12"))); }
 
 void frmSetup::Label5Click() {
-  Model& m = main_.model();
+  Model& m = model();
   QLineEdit* text13 = Box("Text13");
   QLineEdit* text14 = Box("Text14");
   QLineEdit* text19 = Box("Text19");
   const bool wasYes = IsYes(text13);
   if (!wasYes && m.T.PlayerCount > 0)
-    ShowMsg(m, main_.platform(), MsgCheckMemberIds, MsgIcon::None, MsgButtons::Ok, true);
+    ShowMsg(m, platform(), MsgCheckMemberIds, MsgIcon::None, MsgButtons::Ok, true);
   if (wasYes) {
     SetYesNo(text13, false);
     text14->setText(QStringLiteral("N/A"));
@@ -365,8 +333,8 @@ void frmSetup::Label5Click() {
 }
 
 void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   const RoundState& r = m.T.Round;
   const bool converted = m.T.Setup.PointConversion == 1;
   if (r.CurrentRound == 1 && r.LastResultsRound == 0) return;
@@ -378,7 +346,7 @@ void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
         Hourglass hourglass(p);
         DeleteCurrentRoundResults(m, p);
       }
-      main_.ShowTournamentStatus();
+      host().ShowTournamentStatus();
       ShowMsg(m, p, MsgResultsDeleted);
     } else {
       // The results stay, so the points they were scored with stay too.
@@ -393,7 +361,7 @@ void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
 }
 
 void frmSetup::Text4Left() {
-  const Tournament& t = main_.model().T;
+  const Tournament& t = model().T;
   QLineEdit* text4 = Box("Text4");
   const auto corrected =
       CorrectPlannedRounds(FromQString(text4->text()), t.Setup.MaxRounds, t.Round.RoundsCompleted);
@@ -411,8 +379,8 @@ void frmSetup::Command1Click() {
   // Reading the setup file again undoes every change made in memory since
   // the last save, the scoring switches included.
   scoringSwitched_ = false;
-  if (LoadSetup(main_.model(), main_.platform()) == SetupLoadResult::MustStop) {
-    main_.EndProgram();
+  if (LoadSetup(model(), platform()) == SetupLoadResult::MustStop) {
+    host().EndProgram();
     return;
   }
   close();
@@ -424,7 +392,7 @@ void frmSetup::closeEvent(QCloseEvent* e) {
   // so no later save of the setup writes it unasked.
   if (scoringSwitched_) {
     scoringSwitched_ = false;
-    if (LoadSetup(main_.model(), main_.platform()) == SetupLoadResult::MustStop) main_.EndProgram();
+    if (LoadSetup(model(), platform()) == SetupLoadResult::MustStop) host().EndProgram();
   }
   QWidget::closeEvent(e);
 }
@@ -451,8 +419,8 @@ SetupBoxes frmSetup::ReadBoxes() const {
 }
 
 void frmSetup::Command2Click() {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   Tournament& t = m.T;
 
   if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
@@ -514,14 +482,14 @@ void frmSetup::Command2Click() {
     Box("Text14")->clear();
     Box("Text19")->clear();
   }
-  main_.UpdateMenusFromSetup(true);
+  host().UpdateMenusFromSetup(true);
   DeriveSetupValues(t);
   const bool setupWritten = SaveSetup(m, p);
   const bool roundWritten = SaveRoundState(m, p);
   if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
   scoringSwitched_ = false;
   ShowMsg(m, p, MsgSetupSaved);
-  CloseChildForm(main_, "frmResult");
-  CloseChildForm(main_, "frmSpillere");
+  host().CloseChildForm(QString::fromLatin1(FormName::ResultEntry));
+  host().CloseChildForm(QString::fromLatin1(FormName::PlayerEntry));
   close();
 }

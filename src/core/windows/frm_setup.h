@@ -8,50 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "core/tournament/setup_rules.h"
+#include "widgets/child_form.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace tavrock {
-class Platform;
-
-// Makes a text box refuse the double quote and the line breaks that the
-// tournament files cannot carry: the beep sounds, the character is taken out
-// and the focus stays in the box.
-void RefuseForbiddenCharacters(QLineEdit* box, Platform& platform);
-
-// The text a point value shows in its box: whole numbers without decimals.
-std::string PointValueText(double value);
-
-// Closes the main window's child form of that objectName when it is open
-// (its own closing steps run).
-void CloseChildForm(h1& mainWindow, const char* objectName);
-}  // namespace tavrock
-
-// A label that reacts to a click (the " Toggle " labels).
-class ClickLabel : public QLabel {
+class frmSetup : public ChildForm {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
-
- signals:
-  void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-};
-
-class frmSetup : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit frmSetup(h1& mainWindow);
+  explicit frmSetup(WindowHost& host);
 
   // Fills the boxes and the row labels from the setup.
-  void Load();
+  bool Load() override;
 
   void Label2Click();  // point conversion on or off
   void Label3Click();  // UK scoring on or off
@@ -84,7 +54,6 @@ class frmSetup : public QWidget {
   void SwitchScoring(tavrock::ScoringSwitch which);
   tavrock::SetupBoxes ReadBoxes() const;
 
-  h1& main_;
   QWidget* pic1_ = nullptr;
   std::vector<QLabel*> rowLabelControls_;
   std::vector<std::string> rowLabels_;

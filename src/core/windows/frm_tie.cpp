@@ -15,8 +15,9 @@
 #include "core/standings.h"
 #include "core/tournament/setup_rules.h"
 #include "core/tournament_phase.h"
-#include "core/windows/frm_setup.h"
 #include "messages/windows/catalogue_captions.h"
+#include "widgets/form_names.h"
+#include "widgets/text_boxes.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -27,9 +28,8 @@ constexpr int MsgWinPercentageNeedsPoints = 715;
 
 }  // namespace
 
-frmTie::frmTie(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("frmTie"));
-  setWindowTitle(QStringLiteral("Change Tiebreakers"));
+frmTie::frmTie(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Tiebreakers), QStringLiteral("Change Tiebreakers")) {
   resize(TwipsToPixels(3780), TwipsToPixels(2385));
 
   auto* layout = new QVBoxLayout(this);
@@ -51,8 +51,8 @@ frmTie::frmTie(h1& mainWindow) : main_(mainWindow) {
   connect(command1, &QPushButton::clicked, this, &frmTie::Command1Click);
   connect(command2, &QPushButton::clicked, this, &frmTie::Command2Click);
 
-  ApplyCatalogueCaptions(this, main_.model().Language);
-  SelectMethod(main_.model().T.Setup.TiebreakSystem);
+  ApplyCatalogueCaptions(this, model().Language);
+  SelectMethod(model().T.Setup.TiebreakSystem);
 }
 
 void frmTie::SelectMethod(int method) {
@@ -65,12 +65,12 @@ void frmTie::SelectMethod(int method) {
 // The second tournament's setup is read and written through a record of its
 // own; the open tournament's model (and the current language) stay as they are.
 bool frmTie::GiveMethodToPartner(int method) {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   const std::string path = TournamentFilePath(m, m.T.Round.PartnerCode, SetupSuffix);
   const FileReadResult read = ReadWholeFile(path);
   if (read.Status == ReadStatus::Missing) {
-    ShowMsg(m, p, MsgSetupNotFound, MsgIcon::Exclamation, MsgButtons::Ok, true);
+    ShowMsg(m, p, MsgTournamentSetupNotFound, MsgIcon::Exclamation, MsgButtons::Ok, true);
     return false;
   }
   if (read.Status != ReadStatus::Ok) {
@@ -92,8 +92,8 @@ bool frmTie::GiveMethodToPartner(int method) {
 }
 
 void frmTie::Command1Click() {
-  Model& m = main_.model();
-  Platform& p = main_.platform();
+  Model& m = model();
+  Platform& p = platform();
   Tournament& t = m.T;
   int method = option1_->isChecked() ? WinPercentage : SumOfRatios;
   if (method == WinPercentage && !WinPercentageAllowedInWindow(t.Setup)) {
@@ -101,7 +101,7 @@ void frmTie::Command1Click() {
     ShowMsg(m, p, MsgWinPercentageNeedsPoints, MsgIcon::None, MsgButtons::Ok, true);
     SelectMethod(t.Setup.TiebreakSystem);
     if (t.Round.LastResultsRound == 0) {
-      if (QAction* setup = main_.MenuItem(QStringLiteral("mnu_su"))) setup->trigger();
+      host().RunMenuItem(QStringLiteral("mnu_su"));
     }
     return;
   }
@@ -114,17 +114,17 @@ void frmTie::Command1Click() {
       QApplication::processEvents();
     }
     t.Setup.TiebreakSystem = method;
-    CloseChildForm(main_, "frmStilling");
+    host().CloseChildForm(QString::fromLatin1(FormName::Standings));
     if (method == WinPercentage) {
       CalcStandingsWinPercentage(m);
-      CloseChildForm(main_, "tie");
+      host().CloseChildForm(QString::fromLatin1(FormName::SumOfRatiosBreakdown));
     } else {
       CalcStandingsSumOfRatios(m);
-      CloseChildForm(main_, "tie2");
+      host().CloseChildForm(QString::fromLatin1(FormName::WinPercentageBreakdown));
     }
     if (IsDoubleTournament(m)) SaveFinalStandings(m, p);
     SaveSetup(m, p);
-    main_.ShowTournamentStatus();
+    host().ShowTournamentStatus();
   }
   close();
 }

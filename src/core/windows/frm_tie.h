@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-#include "app/main_window.h"
+#include "widgets/child_form.h"
 
 class QRadioButton;
 
-class frmTie : public QWidget {
+class frmTie : public ChildForm {
   Q_OBJECT
 
  public:
-  explicit frmTie(h1& mainWindow);
+  explicit frmTie(WindowHost& host);
 
   void Command1Click();  // Save
   void Command2Click();  // Cancel
@@ -21,7 +21,6 @@ class frmTie : public QWidget {
   void SelectMethod(int method);
   bool GiveMethodToPartner(int method);
 
-  h1& main_;
   QRadioButton* option1_ = nullptr;  // win percentage
   QRadioButton* option2_ = nullptr;  // sum of ratios
 };

@@ -25,6 +25,7 @@
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/form_names.h"
 #include "widgets/twips.h"
 
 using tavrock::PathFromQString;
@@ -42,10 +43,8 @@ QString WithoutTrailingSlash(QString path) {
 
 }  // namespace
 
-hovedmenu::hovedmenu(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("hovedmenu"));
-  setWindowTitle(QStringLiteral("Select Tournament "));
-
+hovedmenu::hovedmenu(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Selection), QStringLiteral("Select Tournament ")) {
   frame1_ = new QGroupBox(QStringLiteral("Welcome to Tavrock"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   drive1_ = new QComboBox(frame1_);
@@ -98,17 +97,18 @@ QStringList hovedmenu::Drives() const {
   return roots;
 }
 
-void hovedmenu::Load() {
-  tavrock::Model& m = main_.model();
-  tavrock::Platform& p = main_.platform();
+bool hovedmenu::Load() {
+  tavrock::Model& m = model();
+  tavrock::Platform& p = platform();
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(360, 440);
     // Centred on the screen, measured in the main window's client area.
-    const QScreen* screen = main_.screen();
-    int screenWidth = screen != nullptr ? screen->availableGeometry().width() : main_.mdiArea()->width();
-    int x = std::max(0, (screenWidth - window->width()) / 2 - main_.mdiArea()->mapToGlobal(QPoint(0, 0)).x());
+    QWidget* area = host().ChildArea();
+    const QScreen* screen = area->screen();
+    int screenWidth = screen != nullptr ? screen->availableGeometry().width() : area->width();
+    int x = std::max(0, (screenWidth - window->width()) / 2 - area->mapToGlobal(QPoint(0, 0)).x());
     window->move(x, tavrock::TwipsToPixels(945));
   }
   tavrock::ApplyCatalogueCaptions(this, m.Language);
@@ -116,6 +116,7 @@ void hovedmenu::Load() {
     m.DataDir = m.ProgramDir;
     ChangeDirectory(PathToQString(m.ProgramDir));
   }
+  return true;
 }
 
 void hovedmenu::Activate() { FillTournamentList(); }
@@ -123,7 +124,7 @@ void hovedmenu::Activate() { FillTournamentList(); }
 bool hovedmenu::ChangeDrive(const QString& drive) {
   QString target;
   if (drive == DriveAName) {
-    tavrock::Platform& p = main_.platform();
+    tavrock::Platform& p = platform();
     if (p.DriveAPresent()) target = PathToQString(p.DriveADir());
   } else if (QFileInfo(drive).isDir()) {
     target = drive;
@@ -141,7 +142,7 @@ bool hovedmenu::ChangeDirectory(const QString& path) {
   if (path.isEmpty() || !info.isDir()) return false;
   QString clean = WithoutTrailingSlash(QDir::cleanPath(info.absoluteFilePath()));
   dirPath_ = clean;
-  tavrock::Model& m = main_.model();
+  tavrock::Model& m = model();
   m.DataDir = PathFromQString(clean);
   if (m.DataDir.empty() || m.DataDir.back() != '/') m.DataDir += '/';
   file1_->clear();
@@ -154,7 +155,7 @@ bool hovedmenu::ChangeDirectory(const QString& path) {
 
 void hovedmenu::SetTree(const QString& path) {
   // The drive list follows the directory: the entry whose root holds it.
-  tavrock::Platform& p = main_.platform();
+  tavrock::Platform& p = platform();
   QString driveA = WithoutTrailingSlash(PathToQString(p.DriveADir()));
   QString drive;
   if (!driveA.isEmpty() && (path == driveA || path.startsWith(driveA + QLatin1Char('/')))) {
@@ -194,7 +195,7 @@ void hovedmenu::OnDirectoryActivated(QTreeWidgetItem* item) {
 }
 
 void hovedmenu::FillTournamentList() {
-  tavrock::Model& m = main_.model();
+  tavrock::Model& m = model();
   tavrock::TournamentList list = tavrock::BuildTournamentList(m.DataDir, m.Language);
   list2_->clear();
   for (const std::string& row : list.Rows) list2_->addItem(ToQString(row));
@@ -211,7 +212,7 @@ void hovedmenu::OpenSelected() {
   for (int i = 0; i < list2_->count(); ++i) rows.push_back(tavrock::FromQString(list2_->item(i)->text()));
   int selected = list2_->currentRow();
   if (list2_->currentItem() != nullptr && !list2_->currentItem()->isSelected()) selected = -1;
-  main_.OpenSelectedTournament(rows, selected);
+  tavrock::OpenSelectedTournament(model(), platform(), host(), rows, selected);
 }
 
 bool hovedmenu::eventFilter(QObject* watched, QEvent* e) {

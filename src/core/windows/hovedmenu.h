@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "widgets/child_form.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,15 +16,15 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class hovedmenu : public QWidget, public ChildActivation {
+class hovedmenu : public ChildForm {
   Q_OBJECT
 
  public:
-  explicit hovedmenu(h1& mainWindow);
+  explicit hovedmenu(WindowHost& host);
 
   // Place, captions, and the drive and directory of the data directory
   // (the program's directory when that lies on drive A: or cannot be reached).
-  void Load();
+  bool Load() override;
   // Refills the list from the data directory.
   void Activate() override;
   void FillTournamentList();
@@ -49,7 +49,6 @@ class hovedmenu : public QWidget, public ChildActivation {
   void OnDirectoryActivated(QTreeWidgetItem* item);
   bool eventFilter(QObject* watched, QEvent* e) override;
 
-  h1& main_;
   QGroupBox* frame1_ = nullptr;
   QComboBox* drive1_ = nullptr;
   QTreeWidget* dir1_ = nullptr;

@@ -1,78 +1,49 @@
 #include "core/windows/setup_commands.h"
 
-#include "app/main_window.h"
-#include "core/messages.h"
 #include "core/tournament_phase.h"
 #include "core/windows/cstaff.h"
 #include "core/windows/frm_create.h"
 #include "core/windows/frm_setup.h"
 #include "core/windows/frm_tie.h"
+#include "messages/message_names.h"
+#include "widgets/form_names.h"
 
 using namespace tavrock;
 
-namespace {
-
-constexpr int MsgWaitUntilClosed = 96;
-
-}  // namespace
-
-void RegisterSetupCommands(h1& mainWindow) {
-  h1* main = &mainWindow;
-
-  // File, Create NewTournament.
-  main->SetCommand(QStringLiteral("mnu_cnt"), [main] {
-    Model& m = main->model();
-    if (m.T.TournamentOpen == 1) {
-      ShowMsg(m, main->platform(), MsgWaitUntilClosed, MsgIcon::None, MsgButtons::Ok, true);
-      return;
-    }
-    main->HideSelectionWindow();
-    frmCreate::StartTournamentCreation(*main);
-  });
-
-  // File, Tournament Setup.
-  main->SetCommand(QStringLiteral("mnu_su"), [main] {
-    Model& m = main->model();
-    if (!IsTournamentOpen(m)) {
-      ShowMsg(m, main->platform(), MsgNoActiveTournament);
-      return;
-    }
-    main->OpenChildOnce<frmSetup>(QStringLiteral("frmSetup"), [main] {
-      auto* form = new frmSetup(*main);
-      form->Load();
-      return form;
-    });
-  });
-
-  // Edit, Members of Staff.
-  main->SetCommand(QStringLiteral("mnu_chs"), [main] {
-    Model& m = main->model();
-    if (!IsTournamentOpen(m)) {
-      ShowMsg(m, main->platform(), MsgNoActiveTournament);
-      return;
-    }
-    if (!IsSanctioned(m)) {
-      ShowMsg(m, main->platform(), MsgNotSanctioned);
-      return;
-    }
-    main->OpenChildOnce<cstaff>(QStringLiteral("cstaff"), [main] { return new cstaff(*main); });
-  });
-
-  // File, Change Tiebreakers.
-  main->SetCommand(QStringLiteral("mnu_chtie"), [main] {
-    Model& m = main->model();
-    if (!IsTournamentOpen(m)) {
-      ShowMsg(m, main->platform(), MsgNoActiveTournament);
-      return;
-    }
-    if (!UsesPointConversion(m)) {
-      ShowMsg(m, main->platform(), MsgNotForPointScore);
-      return;
-    }
-    if (IsSecondOfDouble(m)) {
-      ShowMsg(m, main->platform(), MsgSecondOfDouble, MsgIcon::None, MsgButtons::Ok, true);
-      return;
-    }
-    main->OpenChildOnce<frmTie>(QStringLiteral("frmTie"), [main] { return new frmTie(*main); });
-  });
+CommandTable SetupCommands() {
+  // Creation waits until the open tournament is closed.
+  const Gate noTournamentOpen{[](const Model& m) { return m.T.TournamentOpen != 1; },
+                              MsgPleaseWaitUntilTheActive, MsgIcon::None, true};
+  const Gate notSecondOfDouble{[](const Model& m) { return !IsSecondOfDouble(m); },
+                               MsgYouCannotChangeTiebreakersIn, MsgIcon::None, true};
+  return {
+      // File, Create NewTournament.
+      {"mnu_cnt",
+       {noTournamentOpen},
+       [](WindowHost& host) {
+         host.HideSelectionWindow();
+         frmCreate::StartTournamentCreation(host);
+       }},
+      // File, Tournament Setup.
+      {"mnu_su",
+       {TournamentOpenGate()},
+       [](WindowHost& host) {
+         host.OpenChildOnce<frmSetup>(QString::fromLatin1(FormName::Setup),
+                                      [&host] { return new frmSetup(host); });
+       }},
+      // Edit, Members of Staff.
+      {"mnu_chs",
+       {TournamentOpenGate(), SanctionedGate()},
+       [](WindowHost& host) {
+         host.OpenChildOnce<cstaff>(QString::fromLatin1(FormName::Staff),
+                                    [&host] { return new cstaff(host); });
+       }},
+      // File, Change Tiebreakers.
+      {"mnu_chtie",
+       {TournamentOpenGate(), PointConversionGate(), notSecondOfDouble},
+       [](WindowHost& host) {
+         host.OpenChildOnce<frmTie>(QString::fromLatin1(FormName::Tiebreakers),
+                                    [&host] { return new frmTie(host); });
+       }},
+  };
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-class h1;
+#include "widgets/command_table.h"
 
-// Hooks the tournament-creation, setup, staff and tiebreaker menu items
-// (mnu_cnt, mnu_su, mnu_chs, mnu_chtie) onto the main window. Called once
-// from the main window's constructor.
-void RegisterSetupCommands(h1& mainWindow);
+// The tournament-creation, setup, staff and tiebreaker commands (mnu_cnt,
+// mnu_su, mnu_chs, mnu_chtie).
+CommandTable SetupCommands();

@@ -10,6 +10,7 @@
 #include "core/tournament/status_lines.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/form_names.h"
 #include "widgets/twips.h"
 
 namespace {}
@@ -58,36 +59,36 @@ void StatusPicture::paintEvent(QPaintEvent*) {
   }
 }
 
-Status::Status(h1& mainWindow) : main_(mainWindow) {
-  setObjectName(QStringLiteral("Status"));
-  setWindowTitle(QStringLiteral("Tournament Status"));
+Status::Status(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::Status), QStringLiteral("Tournament Status")) {
   pic1_ = new StatusPicture(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pic1_);
 }
 
-void Status::Load() {
+bool Status::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(tavrock::TwipsToPixels(3750), tavrock::TwipsToPixels(3975));
     window->move(tavrock::TwipsToPixels(100), tavrock::TwipsToPixels(200));
   }
-  tavrock::ApplyCatalogueCaptions(this, main_.model().Language);
+  tavrock::ApplyCatalogueCaptions(this, model().Language);
+  return true;
 }
 
-void Status::Activate() { main_.SetCaption(5, 5); }
+void Status::Activate() { host().SetCaption(5, 5); }
 
 void Status::Redraw() {
-  tavrock::StatusText text = tavrock::PrepareTournamentStatus(main_.model());
+  tavrock::StatusText text = tavrock::PrepareTournamentStatus(model());
   if (text.Redraw) {
     std::vector<std::string> lines;
     lines.push_back(text.DirectoryIndent + text.Directory);
     lines.insert(lines.end(), text.Lines.begin(), text.Lines.end());
     pic1_->SetLines(std::move(lines), text.DirectoryIndent.size());
   }
-  main_.EnableMenuItem(QStringLiteral("mnu_rlp"), text.RestoreEnabled);
+  host().EnableMenuItem(std::string("mnu_rlp"), text.RestoreEnabled);
 }
 
 const std::vector<std::string>& Status::Lines() const { return pic1_->Lines(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "widgets/child_form.h"
 
 // The picture box: the first line (the data directory) in a proportional
 // font, underlined, the others in a fixed-pitch font.
@@ -27,14 +27,14 @@ class StatusPicture : public QWidget {
   std::size_t indent_ = 0;
 };
 
-class Status : public QWidget, public ChildActivation {
+class Status : public ChildForm {
   Q_OBJECT
 
  public:
-  explicit Status(h1& mainWindow);
+  explicit Status(WindowHost& host);
 
   // Size, place and caption.
-  void Load();
+  bool Load() override;
   // The main window's caption with five blanks on each side of the date.
   void Activate() override;
   // Redraws the lines from the model as it stands, in the current language.
@@ -43,6 +43,5 @@ class Status : public QWidget, public ChildActivation {
   const std::vector<std::string>& Lines() const;
 
  private:
-  h1& main_;
   StatusPicture* pic1_ = nullptr;
 };

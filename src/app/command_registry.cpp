@@ -1,0 +1,5 @@
+#include "app/command_registry.h"
+
+#include "core/windows/setup_commands.h"
+
+std::vector<CommandTable> AllCommandTables() { return {SetupCommands()}; }

@@ -1,0 +1,46 @@
+#pragma once
+// The base of every child window: its host, its Load and Activate steps, and
+// its size and place.
+//
+// A new window:
+//   class frmExample : public ChildForm {
+//    public:
+//     explicit frmExample(WindowHost& host)
+//         : ChildForm(host, FormName::Example, QStringLiteral("Caption")) { ...controls... }
+//     bool Load() override { SetStatedSize(4800, 3600); CentreInHost(); return true; }
+//   };
+// and its command opens it with host.OpenChildOnce<frmExample>(...).
+
+#include <QString>
+#include <QWidget>
+
+#include "widgets/window_host.h"
+
+class ChildForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  ChildForm(WindowHost& host, const QString& objectName, const QString& caption);
+
+  // Runs once, after the form is added to the host and before it is shown.
+  // False: the form refuses to open (it said why); the host closes it.
+  virtual bool Load() { return true; }
+  // Runs each time another child window hands the activation to this one.
+  virtual void Activate() {}
+
+  WindowHost& host() const { return host_; }
+  tavrock::Model& model() const { return host_.model(); }
+  tavrock::Platform& platform() const { return host_.platform(); }
+
+ protected:
+  // The window's stated outer size in twips. The window is never smaller
+  // than that, nor than its content needs in the platform's font.
+  void SetStatedSize(int widthTwips, int heightTwips);
+  // Centres the window (its frame, when it has one) in the host's child area.
+  void CentreInHost();
+  // The frame of the child window, or the form itself before it is added.
+  QWidget* Frame() const;
+
+ private:
+  WindowHost& host_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The objectNames of the windows that other windows find, close or refresh
+// by name. A window sets its own objectName from here, and so does every
+// window that closes it.
+
+namespace FormName {
+
+inline constexpr const char* Selection = "hovedmenu";
+inline constexpr const char* Status = "Status";
+inline constexpr const char* Create = "frmCreate";
+inline constexpr const char* Setup = "frmSetup";
+inline constexpr const char* Staff = "cstaff";
+inline constexpr const char* Tiebreakers = "frmTie";
+inline constexpr const char* PlayerEntry = "frmSpillere";
+inline constexpr const char* ResultEntry = "frmResult";
+inline constexpr const char* Standings = "frmStilling";
+inline constexpr const char* SumOfRatiosBreakdown = "tie";
+inline constexpr const char* WinPercentageBreakdown = "tie2";
+inline constexpr const char* Help = "Help";
+
+}  // namespace FormName

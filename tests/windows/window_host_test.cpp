@@ -1,0 +1,134 @@
+// Forms on a fake host, and the command tables against the main window's
+// menu items.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/command_registry.h"
+#include "app/main_window.h"
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
+#include "core/gates.h"
+#include "core/tournament_phase.h"
+#include "messages/message_names.h"
+#include "core/windows/frm_tie.h"
+#include "fake_host.h"
+#include "messages/message_table.h"
+#include "scripted_platform.h"
+#include "test_dir.h"
+
+namespace tavrock {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = tavrock::testing::UniqueTestDir("tavrock_host_");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    m.DataDir = dir.string() + "/";
+    m.ProgramDir = m.DataDir;
+  }
+  void TearDown() override {
+    QApplication::processEvents();
+    fs::remove_all(dir);
+  }
+  // An open single point-conversion tournament A100, no round drawn.
+  void OpenConversionTournament(double matchDrawnPoints) {
+    Tournament& t = m.T;
+    t.TournamentCode = "A100";
+    SetTournamentFilePaths(m);
+    t.Setup.TournamentName = "Winter Open";
+    t.Setup.RoundsPlanned = 8;
+    t.Setup.MaxRounds = 8;
+    t.Setup.PointConversion = 1;
+    t.Setup.DuelWonPoints = 3;
+    t.Setup.DuelDrawnPoints = 1;
+    t.Setup.MatchWonPoints = 3;
+    t.Setup.MatchDrawnPoints = matchDrawnPoints;
+    t.Setup.Capacity = PlayerCapacity;
+    t.Round.PartnerCode = "A100";
+    t.TournamentOpen = 1;
+    ASSERT_TRUE(SaveSetup(m, p));
+    ASSERT_TRUE(SaveRoundState(m, p));
+  }
+
+  fs::path dir;
+  Model m;
+  ScriptedPlatform p;
+};
+
+TEST_F(WindowHostTest, TiebreakerFormOnAFakeHostSavesAndAsksForTheStatus) {
+  OpenConversionTournament(1);
+  tavrock::testing::FakeHost host(m, p);
+  frmTie* form = host.Open(new frmTie(host));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(host.FindChildForm(QStringLiteral("frmTie")), form);
+  form->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+  form->Command1Click();
+  EXPECT_EQ(m.T.Setup.TiebreakSystem, WinPercentage);
+  EXPECT_EQ(host.Steps(), (std::vector<std::string>{"status"}));
+  QApplication::processEvents();
+  EXPECT_EQ(host.FindChildForm(QStringLiteral("frmTie")), nullptr);
+}
+
+TEST_F(WindowHostTest, RefusedTiebreakerChangeRunsTheSetupMenuItemThroughTheHost) {
+  OpenConversionTournament(0);  // win percentage needs a drawn match's points
+  tavrock::testing::FakeHost host(m, p);
+  frmTie* form = host.Open(new frmTie(host));
+  form->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+  form->Command1Click();
+  EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
+  EXPECT_EQ(host.Steps(), (std::vector<std::string>{"menu mnu_su"}));
+  EXPECT_EQ(p.Messages.size(), 1u);
+}
+
+TEST_F(WindowHostTest, EveryCommandNamesAMenuItemAndNoItemHasTwo) {
+  h1 w(m, p);
+  EXPECT_EQ(CommandTableProblems(AllCommandTables(), w.MenuItemNames()), std::vector<std::string>{});
+}
+
+TEST_F(WindowHostTest, TablesWithAMissingItemOrAnItemTwiceAreRefused) {
+  h1 w(m, p);
+  const auto nothing = [](WindowHost&) {};
+  const std::vector<CommandTable> missing = {{{"mnu_nowhere", {}, nothing}}};
+  const std::vector<CommandTable> twice = {{{"vis_ts", {}, nothing}}, {{"vis_ts", {}, nothing}}};
+  const std::vector<CommandTable> ownItem = {{{"mnu_q", {}, nothing}}};  // the main window's own command
+  EXPECT_EQ(CommandTableProblems(missing, w.MenuItemNames()),
+            std::vector<std::string>{"no menu item \"mnu_nowhere\" for its command"});
+  EXPECT_EQ(CommandTableProblems(twice, w.MenuItemNames()),
+            std::vector<std::string>{"menu item \"vis_ts\" has two commands"});
+  EXPECT_THROW(w.RegisterCommandTables(missing), std::logic_error);
+  EXPECT_THROW(w.RegisterCommandTables(twice), std::logic_error);
+  EXPECT_THROW(w.RegisterCommandTables(ownItem), std::logic_error);
+}
+
+TEST_F(WindowHostTest, AMenuCommandRunsItsActionOnlyWhenEveryGatePasses) {
+  h1 w(m, p);
+  int runs = 0;
+  const Gate open = TournamentOpenGate();
+  const Gate sanctioned = SanctionedGate();
+  w.RegisterCommandTables({{{"vis_ts", {open, sanctioned}, [&runs](WindowHost&) { ++runs; }}}});
+  w.MenuItem(QStringLiteral("vis_ts"))->trigger();  // no tournament: the first gate refuses
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages.back().Text, GetMessage(MsgNoActiveTournamentLoaded, 1));
+  OpenConversionTournament(1);
+  w.MenuItem(QStringLiteral("vis_ts"))->trigger();  // open, not sanctioned: the second refuses
+  ASSERT_EQ(p.Messages.size(), 2u);
+  EXPECT_EQ(p.Messages.back().Text, GetMessage(MsgThisTournamentIsNotRegistered, 1));
+  EXPECT_EQ(runs, 0);
+  m.T.Setup.Sanctioned = 1;
+  w.MenuItem(QStringLiteral("vis_ts"))->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(p.Messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavrock
