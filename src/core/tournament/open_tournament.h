@@ -11,7 +11,6 @@
 
 namespace tavrock {
 
-
 // The open action for the selected row of the selection list (`rows` as
 // listed, `selected` its index or -1 when none is selected). The first four
 // characters of the row, in upper case, are the code; nothing happens when
