@@ -15,8 +15,9 @@ TEST(Gates, TheFirstFailingGateIsShownAndTheRestAreNotTested) {
   Model m;
   ScriptedPlatform p;
   int laterTests = 0;
-  const Gates gates = {TournamentOpenGate(),
-                       {[&laterTests](const Model&) { return ++laterTests > 0; }, MsgThisTournamentIsNotRegistered}};
+  const Gates gates = {
+      TournamentOpenGate(),
+      {[&laterTests](const Model&) { return ++laterTests > 0; }, MsgThisTournamentIsNotRegistered}};
   EXPECT_FALSE(PassesGates(m, p, gates));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgNoActiveTournamentLoaded, 1));
@@ -38,7 +39,8 @@ TEST(Gates, AComposedRefusalWithItsBeepAndTheCurrentLanguage) {
                       }};
   EXPECT_FALSE(PassesGates(m, p, {composed}));
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgTooFewActivePlayersFor, 2) + "16" + GetMessage(MsgPlayersIsMinimum, 2));
+  EXPECT_EQ(p.Messages[0].Text,
+            GetMessage(MsgTooFewActivePlayersFor, 2) + "16" + GetMessage(MsgPlayersIsMinimum, 2));
   EXPECT_TRUE(p.Messages[0].Beep);
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Exclamation);
 }
