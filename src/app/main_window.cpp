@@ -23,6 +23,7 @@
 #include "core/tournament_phase.h"
 #include "core/windows/hovedmenu.h"
 #include "core/windows/status_window.h"
+#include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
@@ -344,8 +345,8 @@ void h1::Repaint() { QApplication::processEvents(QEventLoop::ExcludeUserInputEve
 bool h1::StartUp(bool anotherInstanceRunning) {
   tavrock::StartUpModel(model_);
   if (anotherInstanceRunning) {
-    platform_.MessageBox(tavrock::GetMessage(58, model_.Language), model_.ProgramTitle,
-                         tavrock::MsgIcon::None, tavrock::MsgButtons::Ok, true);
+    platform_.MessageBox(tavrock::GetMessage(tavrock::MsgThisApplicationIsAlreadyRunning, model_.Language),
+                         model_.ProgramTitle, tavrock::MsgIcon::None, tavrock::MsgButtons::Ok, true);
     EndProgram();
     return false;
   }
@@ -525,8 +526,8 @@ void h1::AboutCommand() {
 
 void h1::ExitCommand() {
   tavrock::MsgAnswer answer =
-      platform_.MessageBox(tavrock::GetMessage(97, model_.Language), "Exit", tavrock::MsgIcon::Question,
-                           tavrock::MsgButtons::YesNoCancel, false);
+      platform_.MessageBox(tavrock::GetMessage(tavrock::MsgOpenAnotherTournament, model_.Language), "Exit",
+                           tavrock::MsgIcon::Question, tavrock::MsgButtons::YesNoCancel, false);
   if (answer != tavrock::MsgAnswer::Yes && answer != tavrock::MsgAnswer::No) return;
   // The children close first, so their own close steps (a result window's
   // recount, say) are in the model before it is saved.

@@ -43,13 +43,6 @@ TournamentPhase PhaseOf(const Model& m);
 //   too few for a draw          MsgTooFewActivePlayersFor + MsgPlayersIsMinimum
 //   too few for a summary       MsgLessThan8ActivePlayers
 
-// Older names of some of those entries, still used by the windows.
-inline constexpr int MsgNoActiveTournament = MsgNoActiveTournamentLoaded;
-inline constexpr int MsgNotSanctioned = MsgThisTournamentIsNotRegistered;
-inline constexpr int MsgNotForPointScore = MsgNotApplicableForPointScore;
-inline constexpr int MsgSecondOfDouble = MsgYouCannotChangeTiebreakersIn;
-inline constexpr int MsgSetupNotFound = MsgTournamentSetupNotFound;
-
 bool IsTournamentOpen(const Model& m);        // TournamentOpen = 1
 bool HasPlayers(const Model& m);              // PlayerCount > 0
 bool HasMatchProgram(const Model& m);         // CurrentRound > 0

@@ -10,18 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
-
-namespace {
-
-constexpr int MsgNotWithCut = 160;
-
-}  // namespace
 
 frmCreate::frmCreate(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Create), QStringLiteral("Tournament Creation")) {
@@ -107,7 +102,7 @@ frmCreate* frmCreate::StartTournamentCreation(WindowHost& host) {
 
 void frmCreate::Check3Click() {
   // A double tournament is never cut.
-  if (check_[3]->isChecked()) ShowMsg(model(), platform(), MsgNotWithCut);
+  if (check_[3]->isChecked()) ShowMsg(model(), platform(), MsgNotForTournamentsUsingCut);
 }
 
 void frmCreate::Command1Click() {

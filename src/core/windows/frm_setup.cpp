@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
+#include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
@@ -31,30 +32,6 @@ namespace {
 constexpr int RowHeight = 20;
 
 // Catalogue entries of the window.
-constexpr int MsgYes = 178;
-constexpr int MsgNo = 179;
-constexpr int MsgCode2 = 310;
-constexpr int MsgCompleted = 261;
-constexpr int MsgEndsConfirm = 265;
-constexpr int MsgEndsNoLongerValid = 266;
-constexpr int MsgEndsTitle = 267;
-constexpr int MsgProgramDeleted = 268;
-constexpr int MsgHasBeenDeleted = 10;
-constexpr int MsgConfirmBye = 271;
-constexpr int MsgSetupSaved = 272;
-constexpr int MsgCannotChangeScoring = 296;
-constexpr int MsgInDouble = 297;
-constexpr int MsgInTheMiddle = 298;
-constexpr int MsgOnlyByDeleting = 299;
-constexpr int MsgDoYouAccept = 300;
-constexpr int MsgLateScoringTitle = 301;
-constexpr int MsgRoundOneDeleted = 302;
-constexpr int MsgCannotChangeNow = 304;
-constexpr int MsgCheckMemberIds = 305;
-constexpr int MsgAcceptDeletion = 306;
-constexpr int MsgLatePointsTitle = 307;
-constexpr int MsgResultsDeleted = 308;
-constexpr int MsgNoPointChange = 309;
 
 // The 18 rows, top to bottom: the box of each row.
 const char* const RowBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
@@ -173,7 +150,7 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* e) {
 // The state of a Yes/No box is kept beside its text, so that a change of
 // the language while the window is open cannot turn a "Ja" into a no.
 void frmSetup::SetYesNo(QLineEdit* box, bool yes) {
-  box->setText(ToQString(Msg(model(), yes ? MsgYes : MsgNo)));
+  box->setText(ToQString(Msg(model(), yes ? MsgYes : MsgNo_179)));
   box->setProperty("yes", yes);
 }
 
@@ -261,11 +238,11 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
   if (refusal != SwitchRefusal::None) {
     std::string text;
     if (refusal == SwitchRefusal::DoubleTournament)
-      text = Msg(m, MsgCannotChangeScoring) + LineBreak + Msg(m, MsgInDouble);
+      text = Msg(m, MsgYouCanNotChangeThe_296) + LineBreak + Msg(m, MsgInADoubleTournament);
     else if (refusal == SwitchRefusal::MiddleOfTournament)
-      text = Msg(m, MsgCannotChangeScoring) + LineBreak + Msg(m, MsgInTheMiddle);
+      text = Msg(m, MsgYouCanNotChangeThe_296) + LineBreak + Msg(m, MsgInTheMiddleOfA);
     else
-      text = Msg(m, MsgCannotChangeNow);
+      text = Msg(m, MsgYouCanNotChangeThe_304);
     ShowText(m, p, text, MsgIcon::Exclamation, MsgButtons::Ok, true);
     return;
   }
@@ -275,9 +252,9 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
     p.Beep();
     if (which == ScoringSwitch::PointConversion) p.Beep();
     const std::string text =
-        LateChangeIntro(m) + Msg(m, MsgOnlyByDeleting) + LineBreak + LineBreak + Msg(m, MsgDoYouAccept);
-    if (p.MessageBox(text, Msg(m, MsgLateScoringTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
-        MsgAnswer::Ok)
+        LateChangeIntro(m) + Msg(m, MsgTheOnlyWayToChange) + LineBreak + LineBreak + Msg(m, MsgDoYouAccept);
+    if (p.MessageBox(text, Msg(m, MsgLateChangeOfScoringSystem), MsgIcon::Question, MsgButtons::OkCancel,
+                     false) != MsgAnswer::Ok)
       return;
     LateDeleteRoundOneResults(switched);
   }
@@ -304,7 +281,7 @@ void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
     SaveMatchTable(m, p);
     SavePlayerRoundTable(m, p);
   }
-  ShowMsg(m, p, MsgRoundOneDeleted);
+  ShowMsg(m, p, MsgOKMatchResultsForRound);
 }
 
 void frmSetup::Label2Click() { SwitchScoring(ScoringSwitch::PointConversion); }
@@ -319,7 +296,7 @@ void frmSetup::Label5Click() {
   QLineEdit* text19 = Box("Text19");
   const bool wasYes = IsYes(text13);
   if (!wasYes && m.T.PlayerCount > 0)
-    ShowMsg(m, platform(), MsgCheckMemberIds, MsgIcon::None, MsgButtons::Ok, true);
+    ShowMsg(m, platform(), MsgPlayersHaveBeenEnteredPlease, MsgIcon::None, MsgButtons::Ok, true);
   if (wasYes) {
     SetYesNo(text13, false);
     text14->setText(QStringLiteral("N/A"));
@@ -339,9 +316,9 @@ void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
   const bool converted = m.T.Setup.PointConversion == 1;
   if (r.CurrentRound == 1 && r.LastResultsRound == 0) return;
   if (r.CurrentRound == 1 && r.RoundsCompleted == 0 && r.LastResultsRound == 1 && converted) {
-    const std::string text = LateChangeIntro(m) + Msg(m, MsgAcceptDeletion);
-    if (p.MessageBox(text, Msg(m, MsgLatePointsTitle), MsgIcon::Exclamation, MsgButtons::OkCancel, false) ==
-        MsgAnswer::Ok) {
+    const std::string text = LateChangeIntro(m) + Msg(m, MsgPleaseAcceptDeletionOfThe);
+    if (p.MessageBox(text, Msg(m, MsgLateChangeOfPointValues), MsgIcon::Exclamation, MsgButtons::OkCancel,
+                     false) == MsgAnswer::Ok) {
       {
         Hourglass hourglass(p);
         DeleteCurrentRoundResults(m, p);
@@ -355,7 +332,7 @@ void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
     return;
   }
   if (r.CurrentRound > 0 && converted) {
-    ShowMsg(m, p, MsgNoPointChange, MsgIcon::None, MsgButtons::Ok, true);
+    ShowMsg(m, p, MsgYouCanNotChangePoint, MsgIcon::None, MsgButtons::Ok, true);
     FocusBox(QStringLiteral("Text5"));
   }
 }
@@ -424,8 +401,9 @@ void frmSetup::Command2Click() {
   Tournament& t = m.T;
 
   if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
-    const std::string text =
-        Msg(m, MsgCompleted) + LineBreak + Msg(m, 262) + LineBreak + Msg(m, 263) + LineBreak + Msg(m, 264);
+    const std::string text = Msg(m, MsgAccordingToSetupTheTournament_261) + LineBreak +
+                             Msg(m, MsgChangeOfSetupNowShould) + LineBreak + Msg(m, Msg1YouIncreaseNumberOf) +
+                             LineBreak + Msg(m, Msg2YouJustChangeName);
     if (ShowText(m, p, text, MsgIcon::Information, MsgButtons::OkCancel) != MsgAnswer::Ok) return;
   }
 
@@ -444,16 +422,17 @@ void frmSetup::Command2Click() {
   Box("Text2")->setText(ToQString(plan.Text2));
 
   if (plan.EndsTournamentNow) {
-    const std::string text = Msg(m, MsgEndsConfirm) + std::to_string(t.Round.CurrentRound) + LineBreak +
-                             Msg(m, MsgEndsNoLongerValid);
-    if (p.MessageBox(text, Msg(m, MsgEndsTitle), MsgIcon::Question, MsgButtons::OkCancel, false) !=
+    const std::string text = Msg(m, MsgPleaseConfirmThatTheMatch) + std::to_string(t.Round.CurrentRound) +
+                             LineBreak + Msg(m, MsgIsNoLongerValidBecause);
+    if (p.MessageBox(text, Msg(m, MsgTheTournamentEndsNow), MsgIcon::Question, MsgButtons::OkCancel, false) !=
         MsgAnswer::Ok) {
       KeepPlannedRounds(plan, t.Round);
       Box("Text4")->setText(QString::number(plan.NewSetup.RoundsPlanned));
     }
   }
   if (plan.ByePointsChange && plan.SwissCompleteAfter) {
-    const std::string text = Msg(m, MsgConfirmBye) + LineBreak + Msg(m, MsgCompleted);
+    const std::string text =
+        Msg(m, MsgPleaseConfirmChangeOfBye) + LineBreak + Msg(m, MsgAccordingToSetupTheTournament_261);
     if (ShowText(m, p, text, MsgIcon::Exclamation, MsgButtons::OkCancel, true) != MsgAnswer::Ok) {
       Box("Text11")->setText(QString::number(t.Setup.ByePoints));
       return;
@@ -466,7 +445,7 @@ void frmSetup::Command2Click() {
   if (plan.EndsTournamentNow) {
     const int deleted = t.Round.CurrentRound;
     DeleteCurrentMatchProgram(m, p);
-    ShowText(m, p, Msg(m, MsgProgramDeleted) + std::to_string(deleted) + Msg(m, MsgHasBeenDeleted));
+    ShowText(m, p, Msg(m, MsgMatchProgramForRound) + std::to_string(deleted) + Msg(m, MsgHasBeenDeleted));
   }
   if (plan.ByePointsChange && t.Round.RoundsCompleted >= 1) {
     RewriteByePoints(t, t.Setup.ByePoints);
@@ -488,7 +467,7 @@ void frmSetup::Command2Click() {
   const bool roundWritten = SaveRoundState(m, p);
   if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
   scoringSwitched_ = false;
-  ShowMsg(m, p, MsgSetupSaved);
+  ShowMsg(m, p, MsgSetupSuccessfullySaved);
   host().CloseChildForm(QString::fromLatin1(FormName::ResultEntry));
   host().CloseChildForm(QString::fromLatin1(FormName::PlayerEntry));
   close();

@@ -15,18 +15,13 @@
 #include "core/standings.h"
 #include "core/tournament/setup_rules.h"
 #include "core/tournament_phase.h"
+#include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "widgets/form_names.h"
 #include "widgets/text_boxes.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
-
-namespace {
-
-constexpr int MsgWinPercentageNeedsPoints = 715;
-
-}  // namespace
 
 frmTie::frmTie(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Tiebreakers), QStringLiteral("Change Tiebreakers")) {
@@ -98,7 +93,7 @@ void frmTie::Command1Click() {
   int method = option1_->isChecked() ? WinPercentage : SumOfRatios;
   if (method == WinPercentage && !WinPercentageAllowedInWindow(t.Setup)) {
     // A refused change changes nothing: the method stays as it was.
-    ShowMsg(m, p, MsgWinPercentageNeedsPoints, MsgIcon::None, MsgButtons::Ok, true);
+    ShowMsg(m, p, MsgMatchWinDrawAndDuel, MsgIcon::None, MsgButtons::Ok, true);
     SelectMethod(t.Setup.TiebreakSystem);
     if (t.Round.LastResultsRound == 0) {
       host().RunMenuItem(QStringLiteral("mnu_su"));
