@@ -11,6 +11,7 @@
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
+#include "core/round_count.h"
 #include "core/standings.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
@@ -158,19 +159,12 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
   Tournament& t = m.T;
   std::optional<Hourglass> hourglass(std::in_place, p);
   const int oldCompleted = t.Round.RoundsCompleted;
-  int drawn = 0;
-  int completed = 0;
-  const int slots = Slots(t);
-  const int lastRound = std::min(t.Setup.RoundsPlanned, t.Matches.Rounds());
-  for (int r = 1; r <= lastRound; ++r) {
-    if (t.Matches.PerRound() < 1 || t.Matches.at(r, 1).TableNo < 1) break;
-    ++drawn;
-    bool complete = true;
-    ForEachSlot(t.Matches, r, slots, [&](const MatchSlot& s) {
-      if (HasTable(s) && !s.HasResult()) complete = false;
-    });
-    if (complete) ++completed;
-  }
+  const RoundCount tables = CountRoundsFromTables(t);
+  const int completed = tables.Completed;
+  // The round-state file never holds more than one pending round; tables
+  // that hold more (they cannot come from the program's own steps) give the
+  // first incomplete round as the pending one.
+  const int drawn = std::min(tables.Drawn, completed + 1);
   t.Round.CurrentRound = drawn;
   t.Round.RoundsCompleted = completed;
   const bool swissComplete = completed == t.Setup.RoundsPlanned;

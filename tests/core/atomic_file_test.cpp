@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "file_fixture.h"
 
@@ -80,6 +81,30 @@ TEST(AtomicFile, RemoveTakesEveryCase) {
   EXPECT_TRUE(RemoveFileAnyCase(dir.Path() + "K417kold.dat"));
   EXPECT_FALSE(RemoveFileAnyCase(dir.Path() + "K417kold.dat"));
   EXPECT_TRUE(dir.Names().empty());
+}
+
+// What an interrupted ReplaceFile leaves is "." + name + "." + six letters
+// or digits; only those of the given names go, whatever their case.
+TEST(AtomicFile, StaleTemporariesOfTheGivenNamesAreRemoved) {
+  TempDir dir;
+  const std::vector<std::string> stale = {".K417kamp.dat.Ab12Cd", ".k417FAST.DAT.000000",
+                                          ".K417delt.pre.zzzzzz"};
+  const std::vector<std::string> kept = {
+      ".K417kamp.dat.Ab12C",   // five characters
+      ".K417kamp.dat.Ab12C-",  // not a letter or digit
+      ".A100kamp.dat.Ab12Cd",  // another tournament's
+      ".K417.Ab12Cd",          // the code alone names no file
+      "K417kamp.dat",         ".K417kamp.dat",
+  };
+  for (const auto& name : stale) dir.Write(name, "cut short");
+  for (const auto& name : kept) dir.Write(name, "keep");
+  std::filesystem::create_directory(dir.Path() + ".K417elim.dat.abcdef");
+
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), "K417"), 3);
+  for (const auto& name : stale) EXPECT_FALSE(dir.Exists(name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(dir.Read(name), "keep") << name;
+  EXPECT_TRUE(dir.Exists(".K417elim.dat.abcdef"));
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path() + "missing/", "K417"), 0);
 }
 
 }  // namespace tavrock

@@ -5,11 +5,14 @@
 #include <sstream>
 
 #include "core/files/setup_files.h"
+#include "core/round_bookkeeping.h"
 #include "core/tournament/exit_tournament.h"
 #include "core/tournament/startup.h"
+#include "draw/draw_round.h"
 #include "file_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
+#include "results/result_recording.h"
 #include "scripted_platform.h"
 
 namespace tavrock {
@@ -242,6 +245,79 @@ TEST_F(OpenTournamentTest, ExitResetKeepsTheSetupAndClearsTheCounters) {
   EXPECT_EQ(m.T.Players.size(), 1u);
   EXPECT_EQ(m.T.Setup.TournamentName, "Summer Open");
   EXPECT_EQ(m.T.Round.LastResultsRound, 1);
+}
+
+// Four players, round 1 drawn at two tables without results, while the
+// round-state file counts round 1 complete: a draw of round 2 on those
+// counters would save a round state that no opening reads. The rounds are
+// counted from the tables instead, and every state saved afterwards opens.
+TEST_F(OpenTournamentTest, CountersBeyondTheTablesAreCountedAgainAndTheTournamentOpensAfterADraw) {
+  RoundState round;
+  round.CurrentRound = 1;
+  round.RoundsCompleted = 1;
+  WriteTournament("K417", "Summer Open", 2, round);
+  data.Write("K417delt.dat",
+             "1,\"Anna\",0,0,0,\"\",0\r\n2,\"Bo\",0,0,0,\"\",0\r\n3,\"Cy\",0,0,0,\"\",0\r\n"
+             "4,\"Di\",0,0,0,\"\",0\r\n");
+  std::string matches;
+  for (const char* line : {"1", "1", "2", "0", "0", "0", "2", "3", "4", "0", "0", "0"})
+    matches += std::string(line) + ",0,0,0,0,0,0,0\r\n";
+  data.Write("K417kamp.dat", matches);
+  std::string rounds;
+  for (int line = 0; line < 8; ++line) rounds += "0,0,0,0,0,0,0,0\r\n";
+  data.Write("K417skem.dat", rounds);
+
+  Open("K417 Summer Open");
+  ASSERT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.Round.CurrentRound, 1);
+  EXPECT_EQ(m.T.Round.RoundsCompleted, 0);
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text,
+            "The rounds of this tournament have been counted again from its match file.\r"
+            "Rounds drawn: 1, rounds completed: 0.");
+  EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Information);
+  std::istringstream state(data.Read("K417rund.dat"));
+  RoundState onFile;
+  ASSERT_TRUE(ReadRoundState(state, onFile));
+  EXPECT_EQ(onFile.CurrentRound, 1);
+  EXPECT_EQ(onFile.RoundsCompleted, 0);
+
+  // Round 1 is played and round 2 drawn.
+  const PointPair win = AllowedPointPairs().back();
+  ASSERT_EQ(EnterCurrentRoundResult(m, p, 1, win.First, win.Second, 0), EntryOutcome::Stored);
+  ASSERT_EQ(EnterCurrentRoundResult(m, p, 2, win.Second, win.First, 0), EntryOutcome::Stored);
+  ASSERT_TRUE(RecountRoundsAndSave(m, p));
+  ASSERT_EQ(m.T.Round.RoundsCompleted, 1);
+  ASSERT_EQ(DrawRound(m, p, DrawOptions{}).Outcome, DrawOutcome::Success);
+  EXPECT_EQ(m.T.Round.CurrentRound, 2);
+
+  p.Messages.clear();
+  shell.Steps.clear();
+  Open("K417 Summer Open");
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(m.T.Round.CurrentRound, 2);
+  EXPECT_EQ(m.T.Round.RoundsCompleted, 1);
+}
+
+// A save cut short leaves its temporary file beside the whole old file; the
+// next opening of the tournament removes those of its own file names.
+TEST_F(OpenTournamentTest, OpeningRemovesTheTournamentsStaleTemporaryFiles) {
+  WriteTournament("K417", "Summer Open", 8, {});
+  WriteTournament("A100", "Day One", 8, {});
+  const std::string setup = data.Read("K417fast.dat");
+  const std::string otherSetup = data.Read("A100fast.dat");
+  data.Write(".K417kamp.dat.Ab12Cd", std::string(180000, '0'));
+  data.Write(".K417rund.dat.x9Y8z7", "1\r\n");
+  data.Write(".A100kamp.dat.Ab12Cd", "another tournament's save");
+  Open("K417 Summer Open");
+  ASSERT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_FALSE(data.Exists(".K417kamp.dat.Ab12Cd"));
+  EXPECT_FALSE(data.Exists(".K417rund.dat.x9Y8z7"));
+  EXPECT_EQ(data.Read(".A100kamp.dat.Ab12Cd"), "another tournament's save");
+  EXPECT_EQ(data.Read("K417fast.dat"), setup);
+  EXPECT_EQ(data.Read("A100fast.dat"), otherSetup);
+  EXPECT_TRUE(data.Exists("K417rund.dat"));
 }
 
 TEST(StartUp, TakesTheDataDirectoryFromKrxdir) {

@@ -145,6 +145,37 @@ TEST_F(RoundBookkeeping, RecountSetsTheRoundsDrawnAndCompleted) {
   EXPECT_EQ(p.HourglassDepth, 0);
 }
 
+// Tables that no step of the program leaves (made by hand) never make the
+// recount save a round state that the round-state reader refuses: the first
+// incomplete round is the pending one, and no round after it counts.
+TEST_F(RoundBookkeeping, RecountOfDamagedTablesSavesAStateThatOpensAgain) {
+  struct Case {
+    const char* name;
+    int round2Results;  // tables of round 2 with a result (of 2)
+  };
+  for (const Case c : {Case{"round 2 drawn after an incomplete round 1", 0},
+                       Case{"round 2 complete after an incomplete round 1", 2}}) {
+    SCOPED_TRACE(c.name);
+    m.T.Matches.Clear();
+    m.T.PlayerRounds.Clear();
+    RoundOne();
+    m.T.Matches.at(1, 2) = MatchSlot{2, 3, 4, 0, 0, 0};  // round 1, table 2 without its result
+    PendingTable(2, 1, 1, 3);
+    PendingTable(2, 2, 5, 2);
+    if (c.round2Results >= 2) {
+      Table(2, 1, 1, 3, 2, 1, 0, 9, 3);
+      Table(2, 2, 5, 2, 2, 0, 0, 9, 0);
+    }
+    Counters(2, 1, 2);
+    RecountRoundsAndSave(m, p);
+    EXPECT_EQ(m.T.Round.CurrentRound, 1);
+    EXPECT_EQ(m.T.Round.RoundsCompleted, 0);
+    const RoundState onFile = FileRoundState();
+    EXPECT_EQ(onFile.CurrentRound, 1);
+    EXPECT_EQ(onFile.RoundsCompleted, 0);
+  }
+}
+
 TEST_F(RoundBookkeeping, RecountComputesTheStandingsOnlyWhenARoundCompleted) {
   RoundOne();
   PendingTable(2, 1, 1, 3);

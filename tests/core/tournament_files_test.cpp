@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "file_fixture.h"
@@ -212,12 +214,55 @@ TEST_F(TournamentFiles, FullPlayerFileShowsTheCapacityMessage) {
   EXPECT_EQ(p.Messages.size(), 1u);
 }
 
-TEST_F(TournamentFiles, ShortMatchFileIsSilentBeforeTheFirstDraw) {
+// Players enrolled since the match file was last saved: before the first
+// draw a file of zeros for a smaller field stands for "no round drawn".
+TEST_F(TournamentFiles, MatchFileOfZerosForFewerPlayersIsSilentBeforeTheFirstDraw) {
   dir.Write("K417delt.dat", FivePlayers);
-  dir.Write("K417kamp.dat", "1,2,3\r\n");
+  std::string oneSlot;
+  for (int line = 0; line < 6; ++line) oneSlot += "0,0,0,0,0,0,0,0\r\n";
+  dir.Write("K417kamp.dat", oneSlot);
+  dir.Write("K417skem.dat", "");
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_TRUE(p.Messages.empty());
   EXPECT_EQ(m.T.Matches.at(1, 1).TableNo, 0);
+  EXPECT_EQ(m.T.Round.CurrentRound, 0);
+}
+
+// A round file that exists but cannot be read is refused also before the
+// first draw: taken as empty, it would be replaced by the next recount.
+TEST_F(TournamentFiles, UnreadableRoundFilesBeforeTheFirstDrawAreRefused) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* content;  // nullptr: a directory under the file's name
+    int message;
+  };
+  const std::vector<Case> cases = {
+      {"match file of the wrong layout", "K417kamp.dat", "1,2,3\r\n", MsgMatchFileNotFoundOr},
+      {"match file with a text", "K417kamp.dat", "0,0,x,0\r\n", MsgMatchFileNotFoundOr},
+      {"match file that cannot be opened", "K417kamp.dat", nullptr, MsgMatchFileNotFoundOr},
+      {"player-round file of the wrong layout", "K417skem.dat", "2,5,0\r\n", MsgMatchRecordsNotFoundOr},
+      {"player-round file that cannot be opened", "K417skem.dat", nullptr, MsgMatchRecordsNotFoundOr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir fresh;
+    m.DataDir = fresh.Path();
+    Open("K417", 0, 0);
+    p.Messages.clear();
+    fresh.Write("K417delt.dat", FivePlayers);
+    if (c.content)
+      fresh.Write(c.file, c.content);
+    else
+      fresh.MakeUnreadable(c.file);
+    EXPECT_FALSE(LoadTournamentData(m, p));
+    ExpectOpenFailure(c.message);
+    if (c.content) {
+      EXPECT_EQ(fresh.Read(c.file), c.content);
+    }
+    EXPECT_EQ(fresh.Read("K417delt.dat"), FivePlayers);
+    EXPECT_FALSE(fresh.Exists("K417fast.dat"));  // not even the setup is written
+  }
 }
 
 TEST_F(TournamentFiles, ShortMatchFileAfterADrawShows454) {
@@ -507,6 +552,168 @@ TEST_F(TournamentFiles, PreRegistrationFileRoundTripsByteForByte) {
 }  // namespace tavrock
 
 namespace tavrock {
+
+namespace {
+
+// The match file of four players (two table slots) over 8 rounds, one text
+// per round: for each slot '.' no table, '-' a table without a result, 'R'
+// a table with a result.
+std::string FourPlayerMatchFile(const std::vector<std::string>& rounds) {
+  MatchTable mt;
+  mt.Resize(8, 3);
+  for (std::size_t r = 0; r < rounds.size(); ++r)
+    for (int s = 1; s <= 2; ++s) {
+      const char c = rounds[r][static_cast<std::size_t>(s - 1)];
+      if (c == '.') continue;
+      mt.at(static_cast<int>(r) + 1, s) = MatchSlot{s, 2 * s - 1, 2 * s, c == 'R' ? 2 : 0, 0, 0};
+    }
+  std::ostringstream out;
+  WriteMatchTable(out, mt, 2, 8);
+  return out.str();
+}
+
+std::string FourPlayerRoundsOfZeros() {
+  PlayerRoundTable pr;
+  pr.Resize(8, 4);
+  std::ostringstream out;
+  WritePlayerRoundTable(out, pr, 4, 8);
+  return out.str();
+}
+
+std::string RoundStateText(int drawn, int completed, const std::string& partner = "K417", int role = 0) {
+  RoundState r;
+  r.CurrentRound = drawn;
+  r.RoundsCompleted = completed;
+  r.PartnerCode = partner;
+  r.DoubleRole = role;
+  std::ostringstream out;
+  WriteRoundState(out, r);
+  return out.str();
+}
+
+const char* const FourPlayers =
+    "1,\"Anne\",1600,0,0,\"\",0\r\n2,\"Bo\",1600,0,0,\"\",0\r\n3,\"Carl\",1600,2,0,\"\",0\r\n"
+    "4,\"Dorte\",1600,0,0,\"\",0\r\n";
+
+}  // namespace
+
+// The round-state file says one thing, the match file another: sound tables
+// give the counters, which are written and told; tables that no step of the
+// program leaves are refused with 454 and nothing is written.
+TEST_F(TournamentFiles, RoundCountersAreCheckedAgainstTheTables) {
+  struct Case {
+    const char* name;
+    int fileDrawn, fileCompleted;
+    std::vector<std::string> rounds;
+    bool opens;
+    int drawn, completed, withResults;
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {"round 1 drawn, counted complete without results", 1, 1, {"--"}, true, 1, 0, 0, true},
+      {"a draw cut short before the round-state file", 2, 2, {"RR", "RR", "--"}, true, 3, 2, 2, true},
+      {"the first draw cut short", 0, 0, {"--"}, true, 1, 0, 0, true},
+      {"the last result typed in, not yet recounted", 2, 1, {"RR", "RR"}, true, 2, 2, 2, true},
+      {"rounds counted that the tables do not hold", 2, 1, {}, true, 0, 0, 0, true},
+      {"counters that agree", 2, 1, {"RR", "R-"}, true, 2, 1, 2, false},
+      {"a drawn round after an undrawn one", 2, 2, {".R", "RR"}, false, 0, 0, 0, false},
+      {"two rounds pending", 2, 1, {"R-", "--"}, false, 0, 0, 0, false},
+      {"a complete round after an incomplete one", 2, 1, {"R-", "RR"}, false, 0, 0, 0, false},
+      {"a table in a round not drawn", 1, 1, {"RR", ".-"}, false, 0, 0, 0, false},
+      {"a table after a gap", 1, 1, {"RR", "..", "--"}, false, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir fresh;
+    m.DataDir = fresh.Path();
+    Open("K417", c.fileDrawn, c.fileCompleted);
+    p.Messages.clear();
+    const std::string matches = FourPlayerMatchFile(c.rounds);
+    const std::string roundState = RoundStateText(c.fileDrawn, c.fileCompleted);
+    fresh.Write("K417delt.dat", FourPlayers);
+    fresh.Write("K417kamp.dat", matches);
+    fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+    fresh.Write("K417rund.dat", roundState);
+
+    if (!c.opens) {
+      EXPECT_FALSE(LoadTournamentData(m, p));
+      ExpectOpenFailure(MsgMatchFileNotFoundOr);
+      EXPECT_EQ(fresh.Read("K417rund.dat"), roundState);
+      EXPECT_EQ(fresh.Read("K417kamp.dat"), matches);
+      EXPECT_FALSE(fresh.Exists("K417fast.dat"));
+      continue;
+    }
+    ASSERT_TRUE(LoadTournamentData(m, p));
+    EXPECT_EQ(m.T.Round.CurrentRound, c.drawn);
+    EXPECT_EQ(m.T.Round.RoundsCompleted, c.completed);
+    EXPECT_EQ(m.T.Round.LastResultsRound, c.withResults);
+    // The tables keep the field only once a round is complete.
+    EXPECT_EQ(m.T.Matches.PerRound(), c.completed > 0 ? 3 : 500);
+    EXPECT_EQ(m.T.Matches.at(1, 1).TableNo, c.rounds.empty() ? 0 : 1);
+    if (c.told) {
+      EXPECT_EQ(
+          p.MessageTexts(),
+          std::vector<std::string>{
+              "The rounds of this tournament have been counted again from its match file.\rRounds drawn: " +
+              std::to_string(c.drawn) + ", rounds completed: " + std::to_string(c.completed) + "."});
+      std::istringstream in(fresh.Read("K417rund.dat"));
+      RoundState onFile;
+      ASSERT_TRUE(ReadRoundState(in, onFile));
+      EXPECT_EQ(onFile.CurrentRound, c.drawn);
+      EXPECT_EQ(onFile.RoundsCompleted, c.completed);
+    } else {
+      EXPECT_TRUE(p.Messages.empty());
+      EXPECT_EQ(fresh.Read("K417rund.dat"), roundState);
+    }
+    EXPECT_EQ(fresh.Read("K417kamp.dat"), matches);
+  }
+}
+
+// The second tournament of a double after five rounds, whose match file lost
+// the table number of round 1, slot 1: whatever its round-state file says
+// (the five rounds, or none as an earlier recount of those tables saved), it
+// is refused and the first tournament's players are not copied over its own.
+TEST_F(TournamentFiles, SecondTournamentWithRoundsInItsTablesKeepsItsPlayers) {
+  const std::string damaged = FourPlayerMatchFile({".R", "RR", "RR", "RR", "RR"});
+  for (const int fileRounds : {5, 0}) {
+    SCOPED_TRACE(fileRounds);
+    TempDir fresh;
+    m.DataDir = fresh.Path();
+    Open("K417", fileRounds, fileRounds);
+    m.T.Round.PartnerCode = "A100";
+    m.T.Round.DoubleRole = 2;
+    p.Messages.clear();
+    fresh.Write("A100delt.dat", FivePlayers);
+    fresh.Write("K417delt.dat", FourPlayers);
+    fresh.Write("K417kamp.dat", damaged);
+    fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+    EXPECT_FALSE(LoadTournamentData(m, p));
+    ExpectOpenFailure(MsgMatchFileNotFoundOr);
+    EXPECT_EQ(fresh.Read("K417delt.dat"), FourPlayers);
+    EXPECT_FALSE(fresh.Exists("K417fast.dat"));
+  }
+
+  // Sound tables behind counters of none: the rounds are counted from the
+  // tables and the tournament keeps its own players.
+  TempDir fresh;
+  m.DataDir = fresh.Path();
+  Open("K417", 0, 0);
+  m.T.Setup.RoundsPlanned = 5;
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  p.Messages.clear();
+  fresh.Write("A100delt.dat", FivePlayers);
+  fresh.Write("K417delt.dat", FourPlayers);
+  fresh.Write("K417kamp.dat", FourPlayerMatchFile({"RR", "RR", "RR", "RR", "RR"}));
+  fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 4);
+  EXPECT_EQ(m.T.Players[3].StatusCode, 2);
+  EXPECT_EQ(m.T.Round.CurrentRound, 5);
+  EXPECT_EQ(m.T.Round.RoundsCompleted, 5);
+  EXPECT_EQ(fresh.Read("K417delt.dat"), FourPlayers);
+  EXPECT_EQ(p.Messages.size(), 1u);
+}
 
 TEST(PrepareOpening, BlanksTheTournamentAndKeepsTheProgramWideValues) {
   Model m;

@@ -51,6 +51,31 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// Makes a rename or a new name in `dir` durable: the directory's entry is
+// on disk once this returns. A file system that cannot sync a directory
+// keeps the new file all the same, so a failure here is no write error.
+void SyncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The temporary name that ReplaceFile writes `name` under: "." + name + "."
+// and six letters or digits.
+bool IsTemporaryName(const std::string& entry, std::string& target) {
+  constexpr std::size_t suffix = 7;  // "." and six characters
+  if (entry.size() < 1 + 1 + suffix || entry[0] != '.') return false;
+  const std::size_t dot = entry.size() - suffix;
+  if (entry[dot] != '.') return false;
+  for (std::size_t i = dot + 1; i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  target = entry.substr(1, dot - 1);
+  return true;
+}
+
 std::string WriteAll(int fd, const std::string& content) {
   std::size_t done = 0;
   while (done < content.size()) {
@@ -126,6 +151,7 @@ std::string ReplaceFile(const std::string& path, const std::string& content) {
     ::unlink(temp.c_str());
     return error;
   }
+  SyncDirectory(dir);
   // On a file system that ignores case the variant is the file just written.
   struct stat written {};
   const bool haveWritten = ::stat(path.c_str(), &written) == 0;
@@ -142,12 +168,40 @@ std::string ReplaceFile(const std::string& path, const std::string& content) {
 
 std::string AppendToFile(const std::string& path, const std::string& content) {
   const std::string target = ResolvePathAnyCase(path);
+  const bool existed = Exists(target);
   const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
   if (fd < 0) return SystemErrorText(errno);
   std::string error = WriteAll(fd, content);
   if (error.empty() && ::fsync(fd) != 0) error = SystemErrorText(errno);
   if (::close(fd) != 0 && error.empty()) error = SystemErrorText(errno);
+  if (error.empty() && !existed) {
+    std::string dir, name;
+    SplitPath(target, dir, name);
+    SyncDirectory(dir);
+  }
   return error;
+}
+
+int RemoveStaleTemporaries(const std::string& dir, const std::string& namePrefix) {
+  int removed = 0;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(d)) {
+    std::string target;
+    if (!IsTemporaryName(e->d_name, target) || target.size() <= namePrefix.size()) continue;
+    if (!EqualNoCase(target.substr(0, namePrefix.size()), namePrefix)) continue;
+    stale.push_back(e->d_name);
+  }
+  closedir(d);
+  for (const auto& name : stale) {
+    struct stat st {};
+    const std::string path = dir + name;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  if (removed > 0) SyncDirectory(dir);
+  return removed;
 }
 
 FileReadResult ReadWholeFile(const std::string& path) {

@@ -7,13 +7,21 @@
 
 namespace tavrock {
 
-// Writes `content` to a temporary file in the same directory and renames it
-// over `path`, so a failed or interrupted write leaves the old file whole.
+// Writes `content` to a temporary file in the same directory ("." + name +
+// "." + six letters or digits), syncs it, renames it over `path` and syncs
+// the directory, so a failed or interrupted write leaves the old file whole
+// and a finished one survives a power cut.
 // Other files in the directory whose names differ from the file's only in
 // case are removed after the rename (they are the same file on the systems
 // the tournaments come from). Returns "" on success, else the system's error
 // text.
 std::string ReplaceFile(const std::string& path, const std::string& content);
+
+// Removes what interrupted ReplaceFile calls left in `dir` (which ends in
+// "/"): the temporary files of the names that begin with `namePrefix`,
+// whatever the case. Only one instance of the program runs at a time, so no
+// such file belongs to a write still going on. Returns the number removed.
+int RemoveStaleTemporaries(const std::string& dir, const std::string& namePrefix);
 
 // Appends `content` to `path` (created when missing) and flushes it to disk.
 // Returns "" on success, else the system's error text.

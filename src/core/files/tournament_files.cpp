@@ -1,5 +1,6 @@
 #include "core/files/tournament_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
 #include "core/messages.h"
+#include "core/round_count.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -69,6 +71,53 @@ int Slots(const Model& m) { return m.T.PlayerCount / 2; }
 void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
   ShowText(m, p, Msg(m, MsgReadErrorPleaseCheckThe) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,
            MsgButtons::Ok, true);
+}
+
+// Every item a number, a whole number of blocks of `perBlock` items, and
+// every one 0: a round file saved before the first draw, whatever the size
+// of the field then.
+bool IsRoundFileOfZeros(const std::string& content, int perBlock) {
+  std::istringstream in(content);
+  ItemReader r(in);
+  long long items = 0;
+  while (!r.AtEnd()) {
+    double v = 0;
+    if (!r.ReadReal(v) || v != 0) return false;
+    ++items;
+  }
+  return perBlock > 0 && items % perBlock == 0;
+}
+
+// Whether the match file may hold a table of a drawn round, read without
+// knowing the field: a file that cannot be read, or whose layout is broken,
+// may hold one.
+bool MatchFileMayHoldTables(const FileReadResult& file, int rounds) {
+  if (file.Status == ReadStatus::Missing) return false;
+  if (file.Status != ReadStatus::Ok || rounds < 1) return true;
+  std::istringstream in(file.Content);
+  ItemReader r(in);
+  // Each slot is 6 lines of `rounds` items; its first line holds the table
+  // numbers.
+  const long long perSlot = 6LL * rounds;
+  long long item = 0;
+  while (!r.AtEnd()) {
+    double v = 0;
+    if (!r.ReadReal(v)) return true;
+    if (item % perSlot < rounds && v != 0) return true;
+    ++item;
+  }
+  return item % perSlot != 0;
+}
+
+// Shrinks a round table to the given dimensions, keeping the cells that
+// both hold.
+template <typename T>
+void KeepCells(RoundGrid<T>& grid, int rounds, int perRound) {
+  RoundGrid<T> kept;
+  kept.Resize(rounds, perRound);
+  for (int r = 1; r <= std::min(rounds, grid.Rounds()); ++r)
+    for (int i = 1; i <= std::min(perRound, grid.PerRound()); ++i) kept.at(r, i) = grid.at(r, i);
+  grid = std::move(kept);
 }
 
 }  // namespace
@@ -331,8 +380,8 @@ TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText) {
 bool LoadTournamentData(Model& m, Platform& p) {
   Tournament& t = m.T;
   const int d = t.Round.CurrentRound;
-  const int c = t.Round.RoundsCompleted;
   const int capacity = t.Setup.Capacity > 0 ? t.Setup.Capacity : PlayerCapacity;
+  const int maxRounds = t.Setup.MaxRounds;
 
   // The counters were read before the setup; together they must fit the
   // round dimension before anything is dimensioned or indexed by them.
@@ -341,13 +390,23 @@ bool LoadTournamentData(Model& m, Platform& p) {
     t.TournamentOpen = 0;
     return false;
   }
+  // Nothing is written until every file has been read and the counters
+  // agree with the tables: an opening that fails leaves the files as it
+  // found them.
+  const auto fail = [&](int msg, const FileReadResult& file) {
+    ShowOpenFailure(m, p, msg, file);
+    t.TournamentOpen = 0;
+    return false;
+  };
 
   // The second tournament of a double takes the first one's players until its
-  // own first round is drawn.
-  const bool copyFromPartner = t.Round.DoubleRole == 2 && d == 0 && IsTournamentCode(t.Round.PartnerCode);
-  const std::string ownPlayersPath = t.PlayersPath;
+  // own first round is drawn; its own match file, not only its round-state
+  // file, must show that no round is drawn.
+  const FileReadResult matchFile = ReadWholeFile(t.MatchTablePath);
+  const bool copyFromPartner = t.Round.DoubleRole == 2 && d == 0 && IsTournamentCode(t.Round.PartnerCode) &&
+                               !MatchFileMayHoldTables(matchFile, maxRounds);
   const std::string readPath =
-      copyFromPartner ? TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix) : ownPlayersPath;
+      copyFromPartner ? TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix) : t.PlayersPath;
 
   t.Players.assign(1, PlayerRecord{});
   t.PlayerCount = 0;
@@ -380,37 +439,16 @@ bool LoadTournamentData(Model& m, Platform& p) {
         break;
       }
     }
-    if (malformed || (d > 0 && list.size() == 1)) {
-      ShowOpenFailure(m, p, MsgFileOfPlayersNotFound, file);
-      t.TournamentOpen = 0;
-      return false;
-    }
+    if (malformed || (d > 0 && list.size() == 1)) return fail(MsgFileOfPlayersNotFound, file);
     t.Players = std::move(list);
     t.PlayerCount = static_cast<int>(t.Players.size()) - 1;
     RecountPlayerCounters(m);
     playersRead = true;
   } else if (file.Status != ReadStatus::Missing || d > 0) {
     // Only a missing file before the first draw means "no players yet".
-    ShowOpenFailure(m, p, MsgFileOfPlayersNotFound, file);
-    t.TournamentOpen = 0;
-    return false;
+    return fail(MsgFileOfPlayersNotFound, file);
   }
-  if (playersRead) SaveSetup(m, p);
-
   const int n = t.PlayerCount;
-  const int maxRounds = t.Setup.MaxRounds;
-  if (c == 0) {
-    t.Matches.Resize(maxRounds, capacity / 2 + 1);
-    t.PlayerRounds.Resize(maxRounds, capacity);
-  } else {
-    t.Matches.Resize(maxRounds, n / 2 + 1);
-    t.PlayerRounds.Resize(maxRounds, n);
-  }
-
-  if (copyFromPartner && playersRead) {
-    t.PlayersPath = ownPlayersPath;
-    SavePlayers(m, p);
-  }
 
   // A pre-registration file that exists but cannot be read leaves the
   // tournament open without pre-registrations; the user is told once here,
@@ -418,28 +456,70 @@ bool LoadTournamentData(Model& m, Platform& p) {
   if (t.Round.DoubleRole == 0 && LoadPreRegistrations(m, p) == TableLoadResult::Malformed)
     ShowPreRegFileUnreadable(m, p);
 
-  std::string error;
-  const TableLoadResult matches = LoadMatchTable(m, &error);
-  if (matches != TableLoadResult::Loaded && d > 0) {
-    FileReadResult failure;
-    failure.Status = matches == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
-    failure.ErrorText = error;
-    ShowOpenFailure(m, p, MsgMatchFileNotFoundOr, failure);
-    t.TournamentOpen = 0;
-    return false;
-  }
-  if (matches != TableLoadResult::Loaded) t.Matches.Clear();
+  // Read for the whole capacity; once a round is known to be complete the
+  // tables keep the field only.
+  t.Matches.Resize(maxRounds, capacity / 2 + 1);
+  t.PlayerRounds.Resize(maxRounds, capacity);
 
-  const TableLoadResult rounds = LoadPlayerRoundTable(m, &error);
-  if (rounds != TableLoadResult::Loaded && d > 0) {
-    FileReadResult failure;
-    failure.Status = rounds == TableLoadResult::Denied ? ReadStatus::Denied : ReadStatus::Failed;
-    failure.ErrorText = error;
-    ShowOpenFailure(m, p, MsgMatchRecordsNotFoundOr, failure);
-    t.TournamentOpen = 0;
-    return false;
+  // A match file that exists must be read, also before the first draw; only
+  // a file of zeros saved for a field of another size (players enrolled
+  // since) stands for "no round drawn".
+  if (matchFile.Status == ReadStatus::Missing) {
+    if (d > 0) return fail(MsgMatchFileNotFoundOr, matchFile);
+  } else if (matchFile.Status != ReadStatus::Ok) {
+    return fail(MsgMatchFileNotFoundOr, matchFile);
+  } else {
+    std::istringstream in(matchFile.Content);
+    if (!ReadMatchTable(in, t.Matches, n / 2, maxRounds, n)) {
+      if (d > 0 || !IsRoundFileOfZeros(matchFile.Content, 6 * maxRounds))
+        return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
+      t.Matches.Clear();
+    }
   }
-  if (rounds != TableLoadResult::Loaded) t.PlayerRounds.Clear();
+
+  // The counters are those that the tables bear out. Tables that no step of
+  // the program leaves behind are refused rather than counted into a state
+  // that a later recount would make worse.
+  const RoundCount count = CountRoundsFromTables(t);
+  if (!count.Sound) return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
+  const bool recounted = count.Drawn != d || count.Completed != t.Round.RoundsCompleted;
+  t.Round.CurrentRound = count.Drawn;
+  t.Round.RoundsCompleted = count.Completed;
+  // Results entered with Auto Save are on file before the counter that
+  // tells of them: the tables know whether the pending round has results.
+  t.Round.LastResultsRound = count.WithResults;
+  const int drawn = count.Drawn;
+  const int completed = count.Completed;
+
+  const FileReadResult roundsFile = ReadWholeFile(t.PlayerRoundsPath);
+  if (roundsFile.Status == ReadStatus::Missing) {
+    if (drawn > 0) return fail(MsgMatchRecordsNotFoundOr, roundsFile);
+  } else if (roundsFile.Status != ReadStatus::Ok) {
+    return fail(MsgMatchRecordsNotFoundOr, roundsFile);
+  } else {
+    std::istringstream in(roundsFile.Content);
+    if (!ReadPlayerRoundTable(in, t.PlayerRounds, n, maxRounds)) {
+      if (drawn > 0 || !IsRoundFileOfZeros(roundsFile.Content, 2 * maxRounds))
+        return fail(MsgMatchRecordsNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
+      t.PlayerRounds.Clear();
+    }
+  }
+  if (completed > 0) {
+    KeepCells(t.Matches, maxRounds, n / 2 + 1);
+    KeepCells(t.PlayerRounds, maxRounds, n);
+  }
+
+  // Every file is read: now the counters are written.
+  if (playersRead) SaveSetup(m, p);
+  if (copyFromPartner && playersRead) SavePlayers(m, p);
+  if (recounted) {
+    SaveRoundState(m, p);
+    ShowText(m, p,
+             "The rounds of this tournament have been counted again from its match file." +
+                 std::string(LineBreak) + "Rounds drawn: " + std::to_string(drawn) +
+                 ", rounds completed: " + std::to_string(completed) + ".",
+             MsgIcon::Information);
+  }
 
   if (t.Round.DoubleRole == 2 && IsTournamentCode(t.Round.PartnerCode)) {
     const FileReadResult partner = ReadWholeFile(TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix));

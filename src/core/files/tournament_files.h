@@ -66,9 +66,17 @@ void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine
 // Reads players, pre-registrations, match table and player-round table and
 // dimensions the tables. The round counters must fit the setup (else 445).
 // A missing player file before the first draw is a tournament without
-// players; any other failure to read players (452), the match file (454,
-// once a round is drawn) or the player-round file (455, once a round is
-// drawn) shows its message, sets TournamentOpen 0 and returns false.
+// players, a missing match or player-round file one without rounds; a file
+// that exists but cannot be read is an error whatever the round (452, 454,
+// 455), except a round file of zeros saved for a field of another size
+// before the first draw. The counters are then checked against the tables:
+// tables that no step of the program leaves (a drawn round after an undrawn
+// one, more than one pending round) are refused with 454; counters that
+// differ from sound tables are taken from the tables, written to the
+// round-state file and told in one message. The second tournament of a
+// double takes the first one's players only while its own match file holds
+// no table. On any failure the message is shown, TournamentOpen becomes 0,
+// nothing is written and false is returned.
 bool LoadTournamentData(Model& m, Platform& p);
 
 enum class TableLoadResult { Loaded, Missing, Denied, Malformed };

@@ -40,6 +40,9 @@ void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std:
     row = rows[static_cast<std::size_t>(selected)];
   std::string code = CodeOf(row);
   PrepareOpening(m, code);
+  // A save cut short (the program killed, the power gone) leaves its
+  // temporary file behind; the tournament's own files are whole.
+  if (IsTournamentCode(m.T.TournamentCode)) RemoveStaleTemporaries(m.DataDir, m.T.TournamentCode);
   m.T.TournamentOpen = 0;
   if (!LoadRoundState(m, p)) {
     shell.ShowSelectionWindow();

@@ -14,7 +14,9 @@ namespace tavrock {
 // The open action for the selected row of the selection list (`rows` as
 // listed, `selected` its index or -1 when none is selected). The first four
 // characters of the row, in upper case, are the code; nothing happens when
-// the list's first row is MsgNoTournamentFiles. On success "krxdir" holds DataDir.
+// the list's first row is MsgNoTournamentFiles. First the temporary files
+// that interrupted saves left under the code's file names are removed. On
+// success "krxdir" holds DataDir.
 void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std::vector<std::string>& rows,
                             int selected);
 
