@@ -1,0 +1,121 @@
+#pragma once
+// Small tournaments for the result and standings tests: players named after
+// their numbers, tables and byes placed by hand, results stored with the
+// scoring rules, and a directory of its own for the files.
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
+#include "core/model.h"
+#include "core/standings.h"
+#include "results/result_recording.h"
+#include "scripted_platform.h"
+#include "test_dir.h"
+
+namespace tavrock::testing {
+
+class ResultsFixture {
+ public:
+  ResultsFixture() { dir_ = UniqueTestDir("tavrock-results-").string() + "/"; }
+  ~ResultsFixture() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  ResultsFixture(const ResultsFixture&) = delete;
+  ResultsFixture& operator=(const ResultsFixture&) = delete;
+
+  Model m;
+  ScriptedPlatform p;
+  Tournament& t() { return m.T; }
+  const std::string& Dir() const { return dir_; }
+
+  // An open tournament "K417" of `players` active players "Player 1" ...,
+  // `planned` rounds planned. Point score system (bye 3 points) unless
+  // pointConversion: duels 3 / 1, matches 3 / 1, at most 3 duels.
+  void Make(int players, int planned, bool pointConversion, int tiebreak = SumOfRatios) {
+    m.DataDir = dir_;
+    PrepareOpening(m, "K417");
+    Tournament& x = m.T;
+    x.TournamentOpen = 1;
+    x.Round.PartnerCode = "K417";
+    SetupRecord& s = x.Setup;
+    s.TournamentName = "Desk Open";
+    s.RoundsPlanned = planned;
+    s.MaxRounds = 8;
+    s.Capacity = PlayerCapacity;
+    s.TournamentLanguage = 1;
+    s.ByePoints = 3;
+    s.MaxDuels = 3;
+    s.DuelWonPoints = 3;
+    s.DuelDrawnPoints = 1;
+    s.PointConversion = pointConversion ? 1 : 0;
+    s.MatchWonPoints = pointConversion ? 3 : 0;
+    s.MatchDrawnPoints = pointConversion ? 1 : 0;
+    s.TiebreakSystem = tiebreak;
+    DeriveSetupValues(x);
+    x.PlayerCount = players;
+    x.ActivePlayers = players;
+    x.Players.assign(static_cast<std::size_t>(players) + 1, PlayerRecord{});
+    for (int i = 1; i <= players; ++i) {
+      PlayerRecord& r = x.Players[static_cast<std::size_t>(i)];
+      r.PlayerNo = i;
+      r.PlayerName = "Player " + std::to_string(i);
+      r.Rating = DefaultRating;
+    }
+    x.Matches.Resize(8, (players + 1) / 2 + 1);
+    x.PlayerRounds.Resize(8, players);
+    x.Standings.assign(static_cast<std::size_t>(players) + 1, StandingsRow{});
+  }
+  void UseUk() {
+    m.T.Setup.UkScoring = 1;
+    DeriveSetupValues(m.T);
+  }
+  // The point score system without ResultValidation (a duel is worth 2).
+  void NoResultValidation() {
+    m.T.Setup.DuelWonPoints = 2;
+    DeriveSetupValues(m.T);
+  }
+  void Name(int player, const std::string& name) {
+    m.T.Players[static_cast<std::size_t>(player)].PlayerName = name;
+  }
+
+  // A table of the round; CurrentRound follows the highest round drawn.
+  void Pair(int round, int slot, int a, int b) {
+    m.T.Matches.at(round, slot) = {slot, a, b, 0, 0, 0};
+    m.T.PlayerRounds.at(round, a).Opponent = b;
+    m.T.PlayerRounds.at(round, b).Opponent = a;
+    if (round > m.T.Round.CurrentRound) m.T.Round.CurrentRound = round;
+  }
+  void Bye(int round, int player, double points) { m.T.PlayerRounds.at(round, player) = {ByeMarker, points}; }
+  void Result(int round, int slot, int a, int b, int d = 0) {
+    if (!StoreMatchResult(m.T, round, slot, a, b, d)) throw std::runtime_error("result not stored");
+  }
+  // Rounds 1..completed complete; the standings of those rounds.
+  void Complete(int completed) {
+    m.T.Round.RoundsCompleted = completed;
+    if (m.T.Round.CurrentRound < completed) m.T.Round.CurrentRound = completed;
+    m.T.ProvisionalMode = 0;
+    CalcStandings(m);
+  }
+
+  std::string ReadFile(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void WriteFile(const std::string& path, const std::string& content) const {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+  }
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace tavrock::testing
