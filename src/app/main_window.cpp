@@ -23,6 +23,7 @@
 #include "core/tournament_phase.h"
 #include "core/windows/hovedmenu.h"
 #include "core/windows/status_window.h"
+#include "help/windows/help_commands.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "platform/platform.h"
@@ -67,6 +68,7 @@ h1::h1(tavrock::Model& model, tavrock::Platform& platform, QWidget* parent)
   BuildMenus();
   RegisterOwnCommands();
   RegisterCommandTables(AllCommandTables());
+  SetReadMeCommand([this](int index) { ReadMeCommand(*this, index); });
   setWindowTitle(ToQString(model_.ProgramTitle));
 }
 

@@ -28,9 +28,8 @@ constexpr std::string_view kIntroduction = R"txt(
  font such as Courier 10-pitch. This text assumes that you have run Swiss tournaments before and
  that you know your way around the desktop.
 
- When the first attempt of the draw finds no pairing, the program starts an iteration that
- widens itself step by step, giving the highest-ranked players priority, until a solution is
- found.
+ When the first attempt of the draw finds no pairing, the program starts an iteration that widens
+ itself step by step, giving the highest-ranked players priority, until a solution is found.
 
  Back-ups: every tournament is a set of files in the data directory, the directory chosen in the
  tournament selection window (the file krxdir in the program directory remembers it). Include

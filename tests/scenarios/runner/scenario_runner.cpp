@@ -234,6 +234,10 @@ class Runner {
     if (command == "activate") return Activate(Trim(rest));
     if (command == "close") return Close(Trim(rest));
     if (command == "grab") return Grab(rest);
+    if (command == "resize") return ResizeWindow(rest);
+    if (command == "unselect") return Unselect(rest);
+    if (command == "minimise") return Minimise(Trim(rest));
+    if (command == "restore") return Restore(Trim(rest));
     throw Failure("unknown command \"" + command + "\"");
   }
 
@@ -599,6 +603,41 @@ class Runner {
       form->close();
   }
 
+  // The frame of a child window (the form itself when it has none).
+  QWidget* FrameOf(const std::string& name) const {
+    QWidget* form = Window(name);
+    if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return window;
+    return form;
+  }
+
+  // "resize WINDOW WIDTH HEIGHT": drags a child window's border to an outer
+  // size in twips.
+  void ResizeWindow(std::string rest) {
+    std::string name = TakeWord(rest);
+    int width = 0, height = 0;
+    if (std::sscanf(rest.c_str(), " %d %d", &width, &height) != 2 || width < 0 || height < 0)
+      throw Failure("resize needs WINDOW WIDTH HEIGHT (twips)");
+    FrameOf(name)->resize(PixelsOf(width), PixelsOf(height));
+    QApplication::processEvents();
+  }
+  static int PixelsOf(int twips) { return (twips + 7) / 15; }
+  static std::string TwipsOf(int pixels) { return std::to_string(pixels * 15); }
+
+  void Minimise(const std::string& name) {
+    FrameOf(name)->showMinimized();
+    QApplication::processEvents();
+  }
+  void Restore(const std::string& name) {
+    FrameOf(name)->showNormal();
+    QApplication::processEvents();
+  }
+
+  void Unselect(std::string rest) {
+    auto* list = qobject_cast<QListWidget*>(Control(TakeWord(rest)));
+    if (list == nullptr) throw Failure("unselect works on a list");
+    list->clearSelection();
+  }
+
   // A picture of the main window, for a look at the layout; not part of the
   // transcript.
   void Grab(std::string rest) {
@@ -626,7 +665,11 @@ class Runner {
     if (what == "list") return ShowList(rest);
     if (what == "text") return ShowText(rest);
     if (what == "grid") return ShowGrid(rest);
-    throw Failure("show what? (status, windows, caption, menu, list, text, grid, file, files)");
+    if (what == "top") return ShowTop(rest);
+    if (what == "size") return ShowSize(Trim(rest));
+    if (what == "selected") return ShowSelected(rest);
+    throw Failure(
+        "show what? (status, windows, caption, menu, list, text, grid, top, size, selected, file, files)");
   }
 
   void ShowFile(std::string rest) {
@@ -703,6 +746,43 @@ class Runner {
     } else {
       throw Failure(ref + " has no rows");
     }
+  }
+
+  // The first visible row of a list: its number (from 0) and its text.
+  void ShowTop(std::string rest) {
+    std::string ref = TakeWord(rest);
+    auto* list = qobject_cast<QListWidget*>(Control(ref));
+    if (list == nullptr) throw Failure(ref + " is not a list");
+    QApplication::processEvents();
+    QListWidgetItem* top = list->itemAt(QPoint(2, 2));
+    if (top == nullptr) return Emit("top of " + ref + ": no row");
+    Emit("top of " + ref + ": row " + std::to_string(list->row(top)) + " | " + S(top->text()));
+  }
+
+  // Only the selected rows of a list, with their numbers (from 0).
+  void ShowSelected(std::string rest) {
+    std::string ref = TakeWord(rest);
+    auto* list = qobject_cast<QListWidget*>(Control(ref));
+    if (list == nullptr) throw Failure(ref + " is not a list");
+    int count = 0;
+    for (int i = 0; i < list->count(); ++i) count += list->item(i)->isSelected() ? 1 : 0;
+    Emit("selected in " + ref + ": " + std::to_string(count) + " of " + std::to_string(list->count()) +
+         " rows");
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->isSelected()) Emit("  " + std::to_string(i) + " | " + S(list->item(i)->text()));
+  }
+
+  // A child window's outer size and place and the size of each named list
+  // inside it, in twips.
+  void ShowSize(const std::string& name) {
+    QWidget* frame = FrameOf(name);
+    Emit("window " + name + ": " + TwipsOf(frame->width()) + " x " + TwipsOf(frame->height()) + " twips at " +
+         TwipsOf(frame->x()) + "," + TwipsOf(frame->y()) + (frame->isMinimized() ? " (minimised)" : ""));
+    const QList<QListWidget*> lists = Window(name)->findChildren<QListWidget*>();
+    for (QListWidget* list : lists)
+      if (!list->objectName().isEmpty())
+        Emit("  " + S(list->objectName()) + ": " + TwipsOf(list->width()) + " x " + TwipsOf(list->height()) +
+             " twips at " + TwipsOf(list->x()) + "," + TwipsOf(list->y()));
   }
 
   void ShowGrid(std::string rest) {
