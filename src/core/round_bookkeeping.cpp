@@ -219,20 +219,21 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
   return allWritten;
 }
 
-void DeleteCurrentMatchProgram(Model& m, Platform& p) {
+bool DeleteCurrentMatchProgram(Model& m, Platform& p) {
   Tournament& t = m.T;
   const int d = t.Round.CurrentRound;
-  if (d == 0) return;
+  if (d == 0) return false;
   if (t.Round.RoundsCompleted >= d) {
     ShowText(m, p, SafeguardText("A completed round cannot be deleted"), MsgIcon::None, MsgButtons::Ok, true);
-    return;
+    return false;
   }
   Hourglass hourglass(p);
   ForEachSlot(t.Matches, d, Slots(t), [](MatchSlot& s) { s = MatchSlot{}; });
   ForEachPlayerRound(t.PlayerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
-  RecountRoundsAndSave(m, p);
+  bool saved = RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.CurrentRound;
-  SaveRoundState(m, p);
+  saved = SaveRoundState(m, p) && saved;
+  return saved;
 }
 
 void DeleteCurrentRoundResults(Model& m, Platform& p) {

@@ -32,8 +32,8 @@ bool RecountRoundsAndSave(Model& m, Platform& p);
 // Withdraws the pending round (pairing, byes and results) and lowers
 // CurrentRound to RoundsCompleted; LastResultsRound follows. Refuses a
 // completed round with a fixed safeguard text. The caller asks the user
-// first.
-void DeleteCurrentMatchProgram(Model& m, Platform& p);
+// first. True when a round was withdrawn and every round file written.
+bool DeleteCurrentMatchProgram(Model& m, Platform& p);
 
 // Clears the results of the pending round and keeps its pairing and byes
 // (with their points); LastResultsRound becomes RoundsCompleted. Refuses a

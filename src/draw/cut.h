@@ -1,0 +1,56 @@
+#pragma once
+// Perform, Cut: the field reduced between two Swiss rounds to the top n
+// active players of the standings; every other active player gets status 77
+// (missed the cut). A cut is cancelled, or replaced by a larger one, while no
+// round has been completed since it was made. Each cut made or cancelled is
+// logged in the cut log (cut_log.h).
+
+#include <optional>
+#include <string>
+
+#include "core/gates.h"
+#include "core/model.h"
+#include "core/shell_steps.h"
+#include "platform/platform.h"
+
+namespace tavrock {
+
+// Gates: no tournament (1); a single tournament before round 2 is complete
+// (64); a double tournament (beep, 117); the Swiss part complete (92).
+Gates CutGates();
+
+// An answer to the question for the number of qualifiers.
+enum class CutAnswerKind {
+  Empty,            // also Cancel: the cut stays as it is
+  NotNumeric,       // 130: anything but digits (blanks around them allowed)
+  Invalid,          // 129: below 1 or above the active players
+  AboveEarlierCut,  // 131: larger than a cut made after an earlier round
+  Valid,
+};
+struct CutAnswer {
+  CutAnswerKind Kind = CutAnswerKind::Empty;
+  int Qualifiers = 0;
+  // A larger cut than the one made after the latest completed round: that
+  // cut is undone first.
+  bool UndoesCut = false;
+};
+CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answer);
+
+// Makes the cut of n qualifiers (undoing a cut in force first when
+// `undoFirst`): the qualifiers are the first n active players in standings
+// order; every other active player gets 77; CutSize n, CutRound the rounds
+// completed. The players (with the setup) are saved first, then the round
+// state, then the log line is appended, so that a failure never leaves
+// players marked with no cut recorded: when a write fails its error is shown,
+// memory is put back and so are the files already written; false. On
+// success the standings are recomputed.
+bool MakeCut(Model& m, Platform& p, int qualifiers, bool undoFirst = false);
+
+// Cancels the cut in force: every 77 back to 0, CutSize and CutRound 0; the
+// same order of writes and the same undo on failure as MakeCut.
+bool CancelCut(Model& m, Platform& p);
+
+// The menu command after its gates, to the closing empty message box.
+void CutCommand(Model& m, Platform& p, ShellSteps& shell);
+
+}  // namespace tavrock

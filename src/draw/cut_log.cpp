@@ -1,0 +1,50 @@
+#include "draw/cut_log.h"
+
+#include <sstream>
+
+#include "core/files/item_io.h"
+#include "core/files/tournament_files.h"
+#include "core/messages.h"
+#include "messages/message_names.h"
+
+namespace tavrock {
+
+std::string CutLogPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "qual.dat"); }
+
+std::string CutMadeLogText(const Model& m, Platform& p, int qualifiers) {
+  return Msg(m, MsgCutWith) + std::to_string(qualifiers) + Msg(m, MsgPlayersPerformedAfterRound) +
+         std::to_string(m.T.Round.RoundsCompleted) + Msg(m, MsgAt) + p.ShortTime();
+}
+
+std::string CutCancelledLogText(const Model& m, Platform& p) {
+  return "Cut cancelled after round " + std::to_string(m.T.Round.RoundsCompleted) + " at " + p.ShortTime();
+}
+
+bool AppendCutLog(const Model& m, Platform& p, const std::string& text) {
+  std::ostringstream out;
+  ItemWriter writer(out);
+  writer.Text(text);
+  writer.EndLine();
+  const std::string error = AppendToFile(ResolvePathAnyCase(CutLogPath(m)), out.str());
+  if (error.empty()) return true;
+  ShowSystemError(m, p, error);
+  return false;
+}
+
+CutLog ReadCutLog(const Model& m) {
+  CutLog log;
+  const FileReadResult r = ReadWholeFile(CutLogPath(m));
+  log.Status = r.Status;
+  log.ErrorText = r.ErrorText;
+  if (r.Status != ReadStatus::Ok) return log;
+  std::istringstream in(r.Content);
+  ItemReader reader(in);
+  while (!reader.AtEnd()) {
+    std::string text;
+    reader.ReadText(text);
+    log.Lines.push_back(text);
+  }
+  return log;
+}
+
+}  // namespace tavrock
