@@ -14,12 +14,7 @@ namespace {
 using bench::BenchDir;
 using bench::BenchPlatform;
 
-void SaveAll(Model& m, Platform& p) {
-  SaveRoundState(m, p);
-  SavePlayers(m, p);  // and the setup
-  SaveMatchTable(m, p);
-  SavePlayerRoundTable(m, p);
-}
+using testing::SaveAll;
 
 void BM_SaveFullTournament(benchmark::State& state) {
   BenchDir dir;

@@ -9,6 +9,7 @@
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -23,9 +24,7 @@ class BackupTest : public ::testing::Test {
     fs::create_directories(root / "data");
     fs::create_directories(root / "A");
     m.DataDir = (root / "data").string() + "/";
-    m.T.TournamentCode = "K417";
-    m.T.TournamentOpen = 1;
-    m.T.SetupPath = m.DataDir + "K417fast.dat";
+    tavrock::testing::TournamentBuilder(m, "K417");
     for (const char* suffix : {"rund.dat", "fast.dat", "delt.dat", "kamp.dat", "skem.dat", "delt.pre"}) {
       Write(root / "data" / ("K417" + std::string(suffix)), std::string("new ") + suffix);
     }

@@ -14,6 +14,7 @@
 #include "messages/message_table.h"
 #include "results/result_recording.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -48,25 +49,16 @@ class OpenTournamentTest : public ::testing::Test {
     m.DataDir = data.Path();
   }
 
+  // The setup and round-state files of a tournament created as `code`.
   void WriteTournament(const std::string& code, const std::string& name, int planned, RoundState round) {
-    SetupRecord s;
-    s.TournamentName = name;
-    s.NumberSystemName = " ";
-    s.RoundsPlanned = planned;
-    s.MaxDuels = 3;
-    s.DuelWonPoints = 3;
-    s.DuelDrawnPoints = 1;
-    s.ByePoints = 6;
-    s.Capacity = 998;
-    s.MaxRounds = 8;
-    s.TournamentLanguage = 1;
-    std::ostringstream setup;
-    WriteSetup(setup, s);
-    data.Write(code + "fast.dat", setup.str());
+    Model files;
+    files.DataDir = data.Path();
+    testing::TournamentBuilder(files, code).Name(name).Rounds(planned, 8);
     if (round.PartnerCode == "    ") round.PartnerCode = code;
-    std::ostringstream state;
-    WriteRoundState(state, round);
-    data.Write(code + "rund.dat", state.str());
+    files.T.Round = round;
+    ScriptedPlatform quiet;
+    ASSERT_TRUE(SaveSetup(files, quiet));
+    ASSERT_TRUE(SaveRoundState(files, quiet));
   }
 
   void Open(const std::string& row) { OpenSelectedTournament(m, p, shell, {row}, 0); }

@@ -18,6 +18,7 @@
 #include "messages/message_table.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -27,20 +28,7 @@ class RoundBookkeeping : public ::testing::Test {
   void SetUp() override {
     dir_ = testing::UniqueTestDir("tavrock_rounds_").string() + "/";
     m.DataDir = dir_;
-    Tournament& t = m.T;
-    t.TournamentCode = "K100";
-    SetTournamentFilePaths(m);
-    t.TournamentOpen = 1;
-    t.Round.PartnerCode = "K100";
-    t.Setup.PointConversion = 1;
-    t.Setup.MaxRounds = 8;
-    t.Setup.RoundsPlanned = 3;
-    t.Setup.DuelWonPoints = 3;
-    t.Setup.DuelDrawnPoints = 1;
-    t.Setup.MatchWonPoints = 3;
-    t.Setup.MatchDrawnPoints = 1;
-    t.Setup.ByePoints = 9;
-    Players(5);
+    testing::TournamentBuilder(m, "K100", testing::Scoring::PointConversion).Rounds(3).Players(5);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -20,22 +21,14 @@ struct Fixture {
   Model m;
 
   explicit Fixture(int players, int maxRounds = 8, int pointConversion = 1) {
-    Tournament& t = m.T;
-    t.TournamentOpen = 1;
-    t.PlayerCount = players;
-    t.ActivePlayers = players;
-    t.Setup.PointConversion = pointConversion;
-    t.Setup.MaxRounds = maxRounds;
-    t.Setup.RoundsPlanned = maxRounds;
-    t.Setup.DuelWonPoints = 3;
-    t.Setup.DuelDrawnPoints = 1;
-    t.Setup.MatchWonPoints = 3;
-    t.Setup.MatchDrawnPoints = 1;
-    t.Setup.ByePoints = 9;
-    t.Players.resize(static_cast<std::size_t>(players) + 1);
-    for (int p = 1; p <= players; ++p) t.Players[static_cast<std::size_t>(p)].PlayerNo = p;
-    t.Matches.Resize(maxRounds, players / 2 + 1);
-    t.PlayerRounds.Resize(maxRounds, players);
+    testing::TournamentBuilder(
+        m, "K417", pointConversion ? testing::Scoring::PointConversion : testing::Scoring::PointScore)
+        .Rounds(maxRounds)
+        .Players(players);
+    // The point values of the hand-worked cases, under either system.
+    m.T.Setup.MatchWonPoints = 3;
+    m.T.Setup.MatchDrawnPoints = 1;
+    m.T.Setup.ByePoints = 9;
   }
 
   // A table with its result entered: scores, drawn duels and the round
@@ -457,7 +450,7 @@ TEST(Standings, MatchWinModeRanksByWinsWithByesAsWins) {
   };
   for (int method : {SumOfRatios, WinPercentage}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "method " << method << " after round " << c.completed);
+      SCOPED_TRACE(::testing::Message() << "method " << method << " after round " << c.completed);
       Fixture f = FiveWithByes();
       f.Rounds(c.completed, c.completed);
       f.m.T.Setup.TiebreakSystem = method;

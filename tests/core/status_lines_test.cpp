@@ -8,35 +8,20 @@
 #include <vector>
 
 #include "core/model.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
 
+// Ten players, one deleted and two dropped out after round 1. Round 2
+// pending: table 1 has a result, table 2 a 0-0, tables 3 to 5 none.
 Model TenPlayers() {
   Model m;
   m.DataDir = "/home/Organiser/Tournaments/Spring Open 2026/";
-  Tournament& t = m.T;
-  t.TournamentOpen = 1;
-  t.TournamentCode = "K100";
-  t.Setup.TournamentName = "Spring Open";
-  t.Setup.PointConversion = 1;
-  t.Setup.TiebreakSystem = SumOfRatios;
-  t.Setup.RoundsPlanned = 8;
-  t.Setup.MaxRounds = 8;
-  t.Setup.Capacity = 998;
-  t.Setup.DeletedCount = 1;
-  t.Setup.DroppedCount = 2;
-  t.PlayerCount = 10;
-  t.ActivePlayers = 7;
-  t.Players.resize(11);
-  t.Matches.Resize(8, 6);
-  // Round 2 pending: table 1 has a result, table 2 a 0-0, tables 3 to 5
-  // none.
-  t.Matches.at(2, 1) = MatchSlot{1, 1, 2, 2, 0, 0};
-  t.Matches.at(2, 2) = MatchSlot{2, 3, 4, ZeroZeroMark, ZeroZeroMark, 0};
-  for (int s = 3; s <= 5; ++s) t.Matches.at(2, s) = MatchSlot{s, 2 * s - 1, 2 * s, 0, 0, 0};
-  t.Round.CurrentRound = 2;
-  t.Round.RoundsCompleted = 1;
+  testing::TournamentBuilder b(m, "K100", testing::Scoring::PointConversion);
+  b.Name("Spring Open").Players(10).Status(8, 1).Status(9, 1).Status(10, StatusDeleted);
+  b.Counters(2, 1, 0).Table(2, 1, 2, 2, 0).Table(2, 3, 4, 0, 0);
+  for (int s = 3; s <= 5; ++s) b.PendingTable(2, 2 * s - 1, 2 * s);
   return m;
 }
 

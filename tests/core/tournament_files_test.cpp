@@ -10,6 +10,7 @@
 #include "messages/message_names.h"
 #include "messages/message_table.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 
@@ -26,18 +27,9 @@ class TournamentFiles : public ::testing::Test {
   }
   // Starts an opening of `code` with the given round counters, 8 rounds.
   void Open(const std::string& code, int drawn, int completed) {
-    PrepareOpening(m, code);
-    SetupRecord& s = m.T.Setup;
-    s.TournamentName = "Test";
-    s.RoundsPlanned = 8;
-    s.MaxRounds = 8;
-    s.PointConversion = 1;
-    s.ByePoints = 9;
-    s.Capacity = PlayerCapacity;
-    m.T.Round.CurrentRound = drawn;
-    m.T.Round.RoundsCompleted = completed;
-    m.T.Round.PartnerCode = m.T.TournamentCode;
-    m.T.TournamentOpen = 1;
+    testing::TournamentBuilder(m, code, testing::Scoring::PointConversion)
+        .Name("Test")
+        .Counters(drawn, completed, 0);
   }
   void ExpectOpenFailure(int msg) {
     EXPECT_EQ(m.T.TournamentOpen, 0);

@@ -6,19 +6,14 @@
 
 #include "core/files/tournament_files.h"
 #include "file_fixture.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 
 namespace {
 Model WithRounds(int drawn, int completed, int planned = 8) {
   Model m;
-  m.T.TournamentOpen = 1;
-  m.T.TournamentCode = "K417";
-  m.T.Round.PartnerCode = "K417";
-  m.T.Setup.RoundsPlanned = planned;
-  m.T.Setup.MaxRounds = 8;
-  m.T.Round.CurrentRound = drawn;
-  m.T.Round.RoundsCompleted = completed;
+  testing::TournamentBuilder(m, "K417").Rounds(planned, 8).Counters(drawn, completed, 0);
   return m;
 }
 std::map<std::string, bool> States(const Model& m) {

@@ -15,6 +15,7 @@
 #include "draw_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
+#include "row_names.h"
 #include "scripted_platform.h"
 
 namespace tavrock {
@@ -229,6 +230,11 @@ TEST_F(DrawEngineTest, APendingRoundIsNotDrawnOver) {
 // players at positions 5, 4, 3 (read from the bottom: 5, 4, 3).
 class LaterByeTest : public DrawEngineTest, public ::testing::WithParamInterface<std::pair<double, int>> {};
 
+std::string LaterByeRowName(const ::testing::TestParamInfo<std::pair<double, int>>& row) {
+  return testing::RowName("Random" + std::to_string(row.param.first).substr(0, 4) + "_Bye" +
+                          std::to_string(row.param.second));
+}
+
 TEST_P(LaterByeTest, GoesUniformlyToTheLowestScoreAmongThoseWithoutABye) {
   MakeTournament(m, 7, 3);
   m.T.Round.RoundsCompleted = 2;
@@ -246,7 +252,8 @@ TEST_P(LaterByeTest, GoesUniformlyToTheLowestScoreAmongThoseWithoutABye) {
 
 INSTANTIATE_TEST_SUITE_P(ThirdEach, LaterByeTest,
                          ::testing::Values(std::pair{0.0, 5}, std::pair{0.33, 5}, std::pair{0.34, 4},
-                                           std::pair{0.66, 4}, std::pair{0.67, 3}, std::pair{0.99, 3}));
+                                           std::pair{0.66, 4}, std::pair{0.67, 3}, std::pair{0.99, 3}),
+                         LaterByeRowName);
 
 TEST_F(DrawEngineTest, LaterByeWithOneLowestCandidateNeedsNoRandomNumber) {
   MakeTournament(m, 5, 2);

@@ -1,7 +1,7 @@
 #pragma once
-// A small tournament for draw tests, built in code: players 1..n, active,
-// rated 1600, round tables sized for the maximum rounds, and standings set by
-// hand (the draw reads them as its work list).
+// A small tournament for draw tests from the tournament builder: players
+// 1..n, active, rated 1600, 3 points for a bye, and standings set by hand
+// (the draw reads them as its work list).
 
 #include <cstddef>
 #include <initializer_list>
@@ -12,30 +12,14 @@
 #include "core/model.h"
 #include "draw/draw_engine.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock::testing {
 
 inline void MakeTournament(Model& m, int players, int roundsPlanned, int maxRounds = 8) {
+  TournamentBuilder(m, "DRAW").Rounds(roundsPlanned, maxRounds).Players(players);
   Tournament& t = m.T;
-  t = Tournament{};
-  t.TournamentOpen = 1;
-  t.TournamentCode = "DRAW";
-  t.Round.PartnerCode = "DRAW";  // a single tournament: its own partner
-  t.Setup.MaxRounds = maxRounds;
-  t.Setup.RoundsPlanned = roundsPlanned;
   t.Setup.ByePoints = 3;
-  t.Setup.Capacity = PlayerCapacity;
-  t.PlayerCount = players;
-  t.ActivePlayers = players;
-  t.Players.assign(static_cast<std::size_t>(players) + 1, PlayerRecord{});
-  for (int p = 1; p <= players; ++p) {
-    PlayerRecord& r = t.Players[static_cast<std::size_t>(p)];
-    r.PlayerNo = p;
-    r.PlayerName = "Player " + std::to_string(p);
-    r.Rating = DefaultRating;
-  }
-  t.Matches.Resize(maxRounds, players / 2 + 1);
-  t.PlayerRounds.Resize(maxRounds, players);
   t.Standings.assign(static_cast<std::size_t>(players) + 1, StandingsRow{});
   for (int p = 1; p <= players; ++p) t.Standings[static_cast<std::size_t>(p)].PlayerNo = p;
 }

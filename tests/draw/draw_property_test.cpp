@@ -18,25 +18,17 @@
 #include "draw_checker.h"
 #include "draw_fixture.h"
 #include "results/result_recording.h"
+#include "row_names.h"
 #include "scripted_platform.h"
+#include "seeded_platform.h"
 
 namespace tavrock {
 namespace {
 
 using testing::CheckDrawnRound;
 
-class SeededPlatform : public ScriptedPlatform {
- public:
-  explicit SeededPlatform(unsigned seed) : gen_(seed) {}
-  double Random() override {
-    ++RandomCalls;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
-  }
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
-
- private:
-  std::mt19937_64 gen_;
-};
+// Records what was shown; random numbers from the seed.
+using SeededPlatform = testing::Seeded<ScriptedPlatform>;
 
 // A random valid result of the tournament's scoring system.
 void StoreRandomResult(Tournament& t, SeededPlatform& rng, int round, int slot) {
@@ -132,7 +124,7 @@ TEST_P(DrawPropertyTest, EveryDrawnRoundObeysTheRules) {
   EXPECT_GE(run.RoundsPlayed, 1) << run.Players << " players";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DrawPropertyTest, ::testing::Range(1u, 61u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawPropertyTest, ::testing::Range(1u, 61u), testing::Prefixed{"Seed"});
 
 // The checker itself must catch what it is there for.
 TEST(DrawCheckerTest, FindsARematchAMissingPlayerAndASecondBye) {

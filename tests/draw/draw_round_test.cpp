@@ -238,11 +238,7 @@ TEST_F(DrawRoundTest, MatchWinDrawRanksByWinsAndRestoresTheOrdinaryStandings) {
 }
 
 TEST_F(DrawRoundTest, WholeTournamentThroughTheDrawTheResultEntryAndTheRecount) {
-  Make(21, 8);  // an odd field: a bye in every round
-  m.T.Setup.MaxDuels = 3;
-  m.T.Setup.DuelWonPoints = 3;
-  m.T.Setup.DuelDrawnPoints = 1;
-  DeriveSetupValues(m.T);
+  Make(21, 8);  // an odd field: a bye in every round; duels 3-1-0 as created
   ASSERT_EQ(m.T.ResultValidation, 1);
   CalcStandings(m);
   const auto& pairs = AllowedPointPairs();

@@ -17,35 +17,18 @@
 #include "core/files/setup_files.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
+#include "row_names.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
 
 // Four players; round 1 drawn with tables 1-2 and 3-4.
 void MakeRoundOne(Model& m) {
-  Tournament& t = m.T;
-  t = Tournament{};
-  t.TournamentOpen = 1;
-  t.TournamentCode = "RSLT";
-  t.Round.PartnerCode = "RSLT";
-  t.Setup.MaxRounds = 8;
-  t.Setup.RoundsPlanned = 2;
-  t.Setup.MaxDuels = 3;
-  t.Setup.DuelWonPoints = 3;
-  t.Setup.DuelDrawnPoints = 1;
-  t.PlayerCount = 4;
-  t.ActivePlayers = 4;
-  t.Players.assign(5, PlayerRecord{});
-  for (int p = 1; p <= 4; ++p) t.Players[static_cast<std::size_t>(p)].PlayerNo = p;
-  t.Matches.Resize(8, 3);
-  t.PlayerRounds.Resize(8, 4);
-  t.Standings.assign(5, StandingsRow{});
-  for (int p = 1; p <= 4; ++p) t.Standings[static_cast<std::size_t>(p)].PlayerNo = p;
-  t.Matches.at(1, 1) = {1, 1, 2, 0, 0, 0};
-  t.Matches.at(1, 2) = {2, 3, 4, 0, 0, 0};
-  t.Round.CurrentRound = 1;
-  DeriveSetupValues(t);
+  testing::TournamentBuilder(m, "RSLT").Rounds(2).Players(4).PendingTable(1, 1, 2).PendingTable(1, 3, 4);
+  m.T.Standings.assign(5, StandingsRow{});
+  for (int p = 1; p <= 4; ++p) m.T.Standings[static_cast<std::size_t>(p)].PlayerNo = p;
 }
 
 void UsePointConversion(Tournament& t, int uk = 0) {
@@ -70,6 +53,11 @@ TEST(AllowedPointPairsTest, HoldsTheNineteenPairsOfTheTable) {
 
 class PointPairVerdictTest : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
 
+std::string PairRowName(const ::testing::TestParamInfo<std::tuple<int, int, bool>>& row) {
+  const auto [a, b, allowed] = row.param;
+  return testing::RowName(std::to_string(a) + "_" + std::to_string(b) + (allowed ? "_allowed" : "_refused"));
+}
+
 TEST_P(PointPairVerdictTest, SameVerdictInBothOrders) {
   const auto [a, b, allowed] = GetParam();
   EXPECT_EQ(IsAllowedPointPair(a, b), allowed) << a << "-" << b;
@@ -82,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PointPairVerdictTest,
                                            std::tuple{7, 1, true}, std::tuple{2, 1, false},
                                            std::tuple{8, 0, false}, std::tuple{4, 0, false},
                                            std::tuple{9, 9, false}, std::tuple{8, 8, false},
-                                           std::tuple{10, 0, false}, std::tuple{-1, 1, false}));
+                                           std::tuple{10, 0, false}, std::tuple{-1, 1, false}),
+                         PairRowName);
 
 // ---------------------------------------------------------------- round points
 
@@ -110,6 +99,13 @@ constexpr ScoringSystem kPs = ScoringSystem::PointScoreSystem;
 constexpr ScoringSystem kPc = ScoringSystem::PointConversionSystem;
 constexpr ScoringSystem kUk = ScoringSystem::UkScoringSystem;
 
+std::string PointsRowName(const ::testing::TestParamInfo<PointsCase>& row) {
+  const PointsCase& c = row.param;
+  const char* system = c.System == kPs ? "PointScore" : c.System == kPc ? "Conversion" : "Uk";
+  return std::string(system) + "_" + std::to_string(c.A) + "_" + std::to_string(c.B) + "_d" +
+         std::to_string(c.D);
+}
+
 INSTANTIATE_TEST_SUITE_P(Systems, RoundPointsTest,
                          ::testing::Values(PointsCase{kPs, 4, 1, 0, 4, 1}, PointsCase{kPs, 0, 0, 0, 0, 0},
                                            PointsCase{kPs, 12, 7, 0, 12, 7}, PointsCase{kPc, 2, 1, 0, 9, 3},
@@ -120,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Systems, RoundPointsTest,
                                            PointsCase{kUk, 1, 0, 0, 7, 3}, PointsCase{kUk, 1, 0, 2, 7, 3},
                                            PointsCase{kUk, 0, 1, 1, 3, 7}, PointsCase{kUk, 1, 2, 0, 2, 8},
                                            PointsCase{kUk, 0, 2, 1, 1, 9}, PointsCase{kUk, 1, 1, 1, 5, 5},
-                                           PointsCase{kUk, 0, 0, 0, 5, 5}, PointsCase{kUk, 0, 0, 3, 5, 5}));
+                                           PointsCase{kUk, 0, 0, 0, 5, 5}, PointsCase{kUk, 0, 0, 3, 5, 5}),
+                         PointsRowName);
 
 TEST(RoundPointsTest, PointConversionUsesTheSetupsValues) {
   SetupRecord setup;

@@ -21,7 +21,7 @@ namespace tavrock::testing {
 template <typename Base>
 class Seeded : public Base {
  public:
-  explicit Seeded(std::uint64_t seed) : gen_(seed) {}
+  explicit Seeded(std::uint64_t seed = 1) : gen_(seed) {}
   double Random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
   // A whole number 0..n-1 from the same sequence.
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }

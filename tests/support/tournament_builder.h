@@ -40,6 +40,19 @@ namespace tavrock::testing {
 // The scoring system ticked in the creation window.
 enum class Scoring { PointScore, PointConversion, UkScoring };
 
+// Writes the setup, player, match, round-state and player-round files of
+// m.T with the program's writers (the player file only when there are
+// players). False when one of them failed (the writer has shown why).
+inline bool SaveAll(Model& m, Platform& p) {
+  SetTournamentFilePaths(m);
+  bool ok = m.T.PlayerCount > 0 ? SavePlayers(m, p)  // and the setup after the players
+                                : SaveSetup(m, p);
+  ok = SaveRoundState(m, p) && ok;
+  ok = SaveMatchTable(m, p) && ok;
+  ok = SavePlayerRoundTable(m, p) && ok;
+  return ok;
+}
+
 class TournamentBuilder {
  public:
   explicit TournamentBuilder(Model& m, const std::string& code = "K417",
@@ -54,6 +67,27 @@ class TournamentBuilder {
     options_.PointConversion = scoring == Scoring::PointConversion ? 1 : 0;
     options_.UkScoring = scoring == Scoring::UkScoring ? 1 : 0;
     Remake();
+  }
+
+  // Goes on building the tournament that m.T holds (built before, or
+  // opened): nothing is reset, and the setup calls start from its setup.
+  struct GoOn {};
+  TournamentBuilder(Model& m, GoOn) : m_(m) {
+    const SetupRecord& s = m_.T.Setup;
+    options_.TournamentName = s.TournamentName;
+    options_.MaxRounds = s.MaxRounds;
+    options_.Sanctioned = s.Sanctioned;
+    options_.RatingAdjusting = s.RatingAdjusting;
+    options_.PointConversion = s.PointConversion;
+    options_.UkScoring = s.UkScoring;
+    options_.EventId = s.EventId;
+    options_.HeadJudge = s.HeadJudge;
+    options_.Judge2 = s.Judge2;
+    options_.Judge3 = s.Judge3;
+    options_.Organizer = s.Organizer;
+    options_.NumberSystemName = s.NumberSystemName;
+    options_.TiebreakSystem = s.TiebreakSystem;
+    planned_ = s.RoundsPlanned;
   }
 
   Tournament& T() { return m_.T; }
@@ -106,20 +140,19 @@ class TournamentBuilder {
 
   // Players 1..n named "Player 1".., rated 1600, active; replaces any before.
   TournamentBuilder& Players(int n) {
-    m_.T.Players.assign(1, PlayerRecord{});
-    m_.T.PlayerCount = 0;
-    for (int i = 1; i <= n; ++i) Player("Player " + std::to_string(i));
-    return *this;
+    Tournament& t = m_.T;
+    t.Players.assign(1, PlayerRecord{});
+    for (int i = 1; i <= n; ++i)
+      t.Players.push_back(NewPlayer(i, "Player " + std::to_string(i), DefaultRating));
+    t.PlayerCount = n;
+    RecountPlayerCounters(m_);
+    return FitTables();
   }
   // One more player, numbered next.
   TournamentBuilder& Player(const std::string& name, int rating = DefaultRating) {
     Tournament& t = m_.T;
-    PlayerRecord rec;
-    rec.PlayerNo = t.PlayerCount + 1;
-    rec.PlayerName = name;
-    rec.Rating = rating;
-    t.Players.push_back(rec);
-    t.PlayerCount = rec.PlayerNo;
+    t.Players.push_back(NewPlayer(t.PlayerCount + 1, name, rating));
+    t.PlayerCount += 1;
     RecountPlayerCounters(m_);
     return FitTables();
   }
@@ -165,20 +198,18 @@ class TournamentBuilder {
 
   // --- Files ---------------------------------------------------------------
 
-  // Writes the setup, player, match, round-state and player-round files with
-  // the program's writers (the player file only when there are players).
-  // False when one of them failed (the writer has shown why).
-  bool SaveAll(Platform& p) {
-    SetTournamentFilePaths(m_);
-    bool ok = SaveSetup(m_, p);
-    if (m_.T.PlayerCount > 0) ok = SavePlayers(m_, p) && ok;
-    ok = SaveRoundState(m_, p) && ok;
-    ok = SaveMatchTable(m_, p) && ok;
-    ok = SavePlayerRoundTable(m_, p) && ok;
-    return ok;
-  }
+  // Writes the files of the tournament; see SaveAll below.
+  bool SaveAll(Platform& p) { return testing::SaveAll(m_, p); }
 
  private:
+  static PlayerRecord NewPlayer(int number, const std::string& name, int rating) {
+    PlayerRecord rec;
+    rec.PlayerNo = number;
+    rec.PlayerName = name;
+    rec.Rating = rating;
+    return rec;
+  }
+
   TournamentBuilder& Remake() {
     Tournament& t = m_.T;
     t.Setup = MakeCreatedSetup(options_);

@@ -28,6 +28,7 @@
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -62,66 +63,20 @@ class SetupWindows : public ::testing::Test {
   // rounds 1..completed complete and the rounds up to `drawn` drawn. Players
   // 1-2 and 3-4 meet; an odd last player has a bye of 6 points.
   void OpenTournament(int players, int completed, int drawn, const std::string& code = "A100") {
-    Tournament& t = m.T;
-    t = Tournament{};
-    t.TournamentCode = code;
-    SetTournamentFilePaths(m);
-    SetupRecord& s = t.Setup;
-    s.TournamentName = "Winter Open";
-    s.RoundsPlanned = 8;
-    s.MaxRounds = 8;
-    s.MaxDuels = 3;
-    s.DuelWonPoints = 3;
-    s.DuelDrawnPoints = 1;
-    s.ByePoints = 6;
-    s.Capacity = PlayerCapacity;
-    s.NextJoeNumber = 1;
-    s.NextTempNumber = 1;
-    s.TournamentLanguage = 1;
-    t.Round.PartnerCode = code;
-    t.Round.MaxPlayers = PlayerCapacity;
-    t.Round.CurrentRound = drawn;
-    t.Round.RoundsCompleted = completed;
-    t.Round.LastResultsRound = completed;
-    t.TournamentOpen = 1;
-    t.PlayerCount = players;
-    t.ActivePlayers = players;
-    t.Players.assign(static_cast<std::size_t>(players) + 1, PlayerRecord{});
-    for (int i = 1; i <= players; ++i) {
-      t.Players[static_cast<std::size_t>(i)].PlayerNo = i;
-      t.Players[static_cast<std::size_t>(i)].PlayerName = "Player " + std::to_string(i);
-    }
-    t.Matches.Resize(8, players / 2 + 1);
-    t.PlayerRounds.Resize(8, players);
+    testing::TournamentBuilder b(m, code);
+    b.Name("Winter Open").Players(players).Counters(drawn, completed, completed);
     for (int r = 1; r <= drawn; ++r) {
       for (int table = 1; table <= players / 2; ++table) {
-        const int a = 2 * table - 1;
-        const int b = 2 * table;
-        MatchSlot& slot = t.Matches.at(r, table);
-        slot.TableNo = table;
-        slot.PlayerA = a;
-        slot.PlayerB = b;
-        if (r <= completed) {
-          slot.ScoreA = 6;
-          slot.ScoreB = 3;
-          t.PlayerRounds.at(r, a) = {static_cast<int>(b), 6};
-          t.PlayerRounds.at(r, b) = {static_cast<int>(a), 3};
-        }
+        if (r <= completed)
+          b.Table(r, 2 * table - 1, 2 * table, 6, 3);
+        else
+          b.PendingTable(r, 2 * table - 1, 2 * table);
       }
-      if (players % 2 == 1) t.PlayerRounds.at(r, players) = {ByeMarker, 6};
+      if (players % 2 == 1) b.Bye(r, players);
     }
-    DeriveSetupValues(t);
     SaveAll();
   }
-  void SaveAll() {
-    ASSERT_TRUE(SaveSetup(m, p));
-    ASSERT_TRUE(SaveRoundState(m, p));
-    if (m.T.PlayerCount > 0) {
-      ASSERT_TRUE(SavePlayers(m, p));
-      ASSERT_TRUE(SaveMatchTable(m, p));
-      ASSERT_TRUE(SavePlayerRoundTable(m, p));
-    }
-  }
+  void SaveAll() { ASSERT_TRUE(testing::SaveAll(m, p)); }
   // Enters results of round 1 while it is pending.
   void EnterRoundOneResults() {
     for (int table = 1; table <= m.T.PlayerCount / 2; ++table) {
