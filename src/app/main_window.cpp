@@ -512,10 +512,17 @@ void h1::ResetMenusAfterExit() {
 // ---- Language, About, Exit ---------------------------------------------------
 
 void h1::SetLanguage(int language) {
+  const int before = model_.Language;
+  const int tournamentBefore = model_.T.Setup.TournamentLanguage;
   model_.Language = language;
   if (model_.T.TournamentOpen == 1) {
     model_.T.Setup.TournamentLanguage = language;
-    tavrock::SaveSetup(model_, platform_);
+    if (!tavrock::SaveSetup(model_, platform_)) {
+      // The setup file still holds the old language: so does memory.
+      model_.Language = before;
+      model_.T.Setup.TournamentLanguage = tournamentBefore;
+      return;
+    }
     ShowTournamentStatus();
   }
 }

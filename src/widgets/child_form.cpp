@@ -24,20 +24,45 @@ void ChildForm::SetStatedSize(int widthTwips, int heightTwips) {
     const QMargins margins = frame->contentsMargins();
     extra = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
   }
-  QSize content = layout() != nullptr ? layout()->totalMinimumSize() : minimumSizeHint();
+  QSize content = minimumSizeHint();
+  if (layout() != nullptr) {
+    // Texts set since the layout last ran count too.
+    for (QWidget* child : findChildren<QWidget*>())
+      if (child->layout() != nullptr) child->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+    content = layout()->totalMinimumSize();
+  }
   content = content.expandedTo(sizeHint()).expandedTo(QSize(0, 0));
   const QSize stated(tavrock::TwipsToPixels(widthTwips), tavrock::TwipsToPixels(heightTwips));
+  // The caption is never cut either: its text, the icon and the title
+  // bar's buttons.
+  if (frame != this) {
+    const int titleHeight = std::max(extra.height() - extra.width() / 2, 16);
+    const int titleWidth = frame->fontMetrics().horizontalAdvance(windowTitle()) + 5 * titleHeight;
+    content = content.expandedTo(QSize(titleWidth - extra.width(), 0));
+  }
   const QSize inner = (stated - extra).expandedTo(content);
   setMinimumSize(content);
   resize(inner);
   if (frame != this) frame->resize(inner + extra);
 }
 
-void ChildForm::CentreInHost() {
+void ChildForm::CentreInHost() { PlaceInHost(Centred, Centred); }
+
+void ChildForm::PlaceInHost(int leftTwips, int topTwips) {
   QWidget* area = host_.ChildArea();
   QWidget* frame = Frame();
   if (area == nullptr) return;
-  const int x = std::max(0, (area->width() - frame->width()) / 2);
-  const int y = std::max(0, (area->height() - frame->height()) / 2);
-  frame->move(x, y);
+  const int x =
+      leftTwips == Centred ? (area->width() - frame->width()) / 2 : tavrock::TwipsToPixels(leftTwips);
+  const int y =
+      topTwips == Centred ? (area->height() - frame->height()) / 2 : tavrock::TwipsToPixels(topTwips);
+  frame->move(std::max(0, x), std::max(0, y));
+}
+
+void ChildForm::FixSize() {
+  QWidget* frame = Frame();
+  frame->setFixedSize(frame->size());
+  if (frame != this) setFixedSize(size());
 }

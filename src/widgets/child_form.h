@@ -38,6 +38,13 @@ class ChildForm : public QWidget {
   void SetStatedSize(int widthTwips, int heightTwips);
   // Centres the window (its frame, when it has one) in the host's child area.
   void CentreInHost();
+  // Places the window's frame at these twips in the host's child area;
+  // Centred centres it along that axis.
+  static constexpr int Centred = -1;
+  void PlaceInHost(int leftTwips, int topTwips);
+  // Makes the size fixed at what SetStatedSize chose (windows that cannot be
+  // resized).
+  void FixSize();
   // The frame of the child window, or the form itself before it is added.
   QWidget* Frame() const;
 

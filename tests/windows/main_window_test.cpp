@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "app/instance_guard.h"
+#include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "core/windows/hovedmenu.h"
 #include "messages/message_names.h"
@@ -255,6 +256,24 @@ TEST_F(MainWindowTest, LanguageSwitchWithoutTournamentChangesOnlyTheLanguage) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
   w.MenuItem(QStringLiteral("mnu_lv1"))->trigger();
   EXPECT_EQ(model.Language, 1);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchWhoseSetupWriteFailsChangesNothing) {
+  h1 w(model, platform);
+  w.StartUp(false);
+  tavrock::Tournament& t = model.T;
+  t.TournamentCode = "A100";
+  model.DataDir = model.ProgramDir;
+  tavrock::SetTournamentFilePaths(model);
+  t.TournamentOpen = 1;
+  t.Setup.TournamentLanguage = 1;
+  // Where the setup file goes stands a directory: the write fails.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("A100fast.dat")));
+  w.MenuItem(QStringLiteral("mnu_lv3"))->trigger();
+  EXPECT_EQ(model.Language, 1);
+  EXPECT_EQ(t.Setup.TournamentLanguage, 1);
+  ASSERT_FALSE(platform.Messages.empty());  // the system's error text
+  EXPECT_TRUE(platform.Messages.back().Beep);
 }
 
 class Form : public ChildForm {

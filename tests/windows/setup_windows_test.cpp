@@ -342,13 +342,35 @@ TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 0);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 5).RoundPoints, 6);  // the bye keeps its points
   EXPECT_EQ(m.T.Round.LastResultsRound, 0);
-  // The file holds the switched flags together with their point values.
+  // The file holds the switched flags at once, but the point values saved
+  // before: those the boxes show reach it only through Save.
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.PointConversion, 1);
-  EXPECT_EQ(s.DuelWonPoints, 2);
-  EXPECT_EQ(s.MatchWonPoints, 2);
-  EXPECT_EQ(s.TiebreakSystem, WinPercentage);
+  EXPECT_EQ(s.DuelWonPoints, 3);
+  EXPECT_EQ(s.DuelDrawnPoints, 1);
+  EXPECT_EQ(s.MatchWonPoints, 0);
   EXPECT_EQ(form->Box("Text6")->text(), Q("Yes"));
+  EXPECT_EQ(form->Box("Text7")->text(), Q("2"));
+  // Exit without saving: the saved values are back, the switch stays.
+  form->Command1Click();
+  EXPECT_EQ(m.T.Setup.PointConversion, 1);
+  EXPECT_EQ(m.T.Setup.DuelWonPoints, 3);
+  EXPECT_EQ(m.T.Setup.MatchWonPoints, 0);
+}
+
+TEST_F(SetupWindows, LateDeletionKeepsTheSavedMatchPointsInTheFile) {
+  OpenTournament(4, 0, 1);
+  m.T.Setup.PointConversion = 1;
+  m.T.Setup.MatchWonPoints = 3;
+  m.T.Setup.MatchDrawnPoints = 1;
+  EnterRoundOneResults();
+  frmSetup* form = OpenSetup();
+  p.Answers.push_back(MsgAnswer::Ok);
+  form->Label2Click();  // point conversion off: the match boxes show 0 and 0
+  const SetupRecord s = SetupFile();
+  EXPECT_EQ(s.PointConversion, 0);
+  EXPECT_EQ(s.MatchWonPoints, 3);
+  EXPECT_EQ(s.MatchDrawnPoints, 1);
 }
 
 TEST_F(SetupWindows, PointBoxClickWithRoundOneResults) {
@@ -511,8 +533,8 @@ TEST_F(SetupWindows, EnglishCaptionsOfTheSetupWindow) {
   EXPECT_EQ(form->windowTitle(), Q("Tournament Setup"));
   for (const char* label : {"Label2", "Label3", "Label4", "Label5"})
     EXPECT_EQ(form->findChild<QLabel*>(Q(label))->text(), Q(" Toggle ")) << label;
-  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command2"))->text(), Q(" &Save and         exit"));
-  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command1"))->text(), Q("E&xit without     saving"));
+  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command2"))->text(), Q("&Save and\nexit"));
+  EXPECT_EQ(form->findChild<QPushButton*>(Q("Command1"))->text(), Q("E&xit without\nsaving"));
 }
 
 // The creation window in German and French; rating adjusting has a fixed

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -88,6 +90,32 @@ TEST_F(WindowHostTest, RefusedTiebreakerChangeRunsTheSetupMenuItemThroughTheHost
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_EQ(host.Steps(), (std::vector<std::string>{"menu mnu_su"}));
   EXPECT_EQ(p.Messages.size(), 1u);
+}
+
+// A form whose stated size is too small for its one long label.
+class SmallForm : public ChildForm {
+ public:
+  explicit SmallForm(WindowHost& host) : ChildForm(host, QStringLiteral("Small"), QStringLiteral("Small")) {
+    auto* layout = new QVBoxLayout(this);
+    label = new QLabel(QStringLiteral("A label far wider than the stated width of its window"), this);
+    layout->addWidget(label);
+  }
+  bool Load() override {
+    SetStatedSize(1500, 3000);  // 100 x 200 pixels
+    CentreInHost();
+    return true;
+  }
+  QLabel* label = nullptr;
+};
+
+TEST_F(WindowHostTest, AFormIsAtLeastItsStatedSizeAndNeverSmallerThanItsContent) {
+  tavrock::testing::FakeHost host(m, p);
+  SmallForm* form = host.Open(new SmallForm(host));
+  EXPECT_GE(form->width(), form->label->sizeHint().width());
+  EXPECT_GE(form->height(), 200);
+  // Centred in the host's area.
+  EXPECT_EQ(form->x(), (host.ChildArea()->width() - form->width()) / 2);
+  EXPECT_EQ(form->y(), (host.ChildArea()->height() - form->height()) / 2);
 }
 
 TEST_F(WindowHostTest, EveryCommandNamesAMenuItemAndNoItemHasTwo) {

@@ -39,8 +39,6 @@ const std::array<StaffRow, 4> Rows = {{
 
 cstaff::cstaff(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Staff), QStringLiteral("Tournament Staff")) {
-  setFixedSize(TwipsToPixels(6120), TwipsToPixels(4335));
-
   auto* grid = new QGridLayout(this);
   auto* label5 = new QLabel(QStringLiteral("ID"), this);
   label5->setObjectName(QStringLiteral("Label5"));
@@ -79,6 +77,12 @@ cstaff::cstaff(WindowHost& host)
 
   ApplyCatalogueCaptions(this, model().Language);
   Activate();
+}
+
+bool cstaff::Load() {
+  SetStatedSize(6120, 4335);
+  FixSize();  // not resizable
+  return true;
 }
 
 QLineEdit* cstaff::Box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }

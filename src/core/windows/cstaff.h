@@ -16,6 +16,7 @@ class cstaff : public ChildForm {
 
   // Every time the window becomes active the boxes show the setup again, so
   // unsaved typing is replaced.
+  bool Load() override;
   void Activate() override;
   void Command2Click();  // Save
   void Command1Click();  // Cancel

@@ -7,7 +7,10 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/messages.h"
 #include "messages/message_names.h"
@@ -20,8 +23,6 @@ using namespace tavrock;
 
 frmCreate::frmCreate(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Create), QStringLiteral("Tournament Creation")) {
-  resize(TwipsToPixels(7860), TwipsToPixels(5820));
-
   auto* grid = new QGridLayout(this);
   frame1_ = new QGroupBox(QStringLiteral("Check options"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -96,6 +97,8 @@ frmCreate* frmCreate::StartTournamentCreation(WindowHost& host) {
   host.AddChild(form);
   QWidget* frame = form->parentWidget();
   frame->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no control box
+  form->SetStatedSize(7860, 5820);
+  form->CentreInHost();
   frame->show();
   return form;
 }
@@ -123,10 +126,20 @@ void frmCreate::Command1Click() {
   QStringList lines;
   for (const std::string& line : summary_) lines << ToQString(line);
   picture1_->setPlainText(lines.join(QLatin1Char('\n')));
+  // Room for the whole summary, without scrolling.
+  const QFontMetrics metrics(picture1_->font());
+  int widest = 0;
+  const QStringList shown = picture1_->toPlainText().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  for (const QString& line : shown) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int frameWidth =
+      2 * (picture1_->frameWidth() + static_cast<int>(picture1_->document()->documentMargin()));
+  picture1_->setMinimumSize(widest + frameWidth + 4,
+                            static_cast<int>(shown.size() + 2) * metrics.lineSpacing() + frameWidth);
   picture1_->show();
   command_[3]->show();
   command_[4]->show();
   for (int i = 1; i <= 5; ++i) check_[i]->setEnabled(false);
+  SetStatedSize(7860, 5820);
 }
 
 void frmCreate::Command2Click() { Abandon(); }

@@ -7,10 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <variant>
 
+#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
@@ -24,6 +26,7 @@
 #include "widgets/form_names.h"
 #include "widgets/text_boxes.h"
 #include "widgets/twips.h"
+#include "widgets/two_line_caption.h"
 
 using namespace tavrock;
 
@@ -65,8 +68,6 @@ void RefreshOpenResultEntry(WindowHost& host, bool /*pointConversionOn*/) {
 
 frmSetup::frmSetup(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Setup), QStringLiteral("Tournament Setup")) {
-  resize(TwipsToPixels(5895), TwipsToPixels(4665));
-
   auto* grid = new QGridLayout(this);
   grid->setVerticalSpacing(0);
   pic1_ = new QWidget(this);
@@ -121,10 +122,12 @@ frmSetup::frmSetup(WindowHost& host)
   label1_->setWordWrap(true);
   grid->addWidget(label1_, row, 0, 1, 3);
 
-  auto* command2 = new QPushButton(QStringLiteral(" &Save and         exit"), this);
+  auto* command2 = new QPushButton(this);
   command2->setObjectName(QStringLiteral("Command2"));
-  auto* command1 = new QPushButton(QStringLiteral("E&xit without     saving"), this);
+  SetTwoLineCaption(command2, QStringLiteral(" &Save and         exit"));
+  auto* command1 = new QPushButton(this);
   command1->setObjectName(QStringLiteral("Command1"));
+  SetTwoLineCaption(command1, QStringLiteral("E&xit without     saving"));
   grid->addWidget(command2, row + 1, 1);
   grid->addWidget(command1, row + 1, 2);
   connect(command2, &QPushButton::clicked, this, &frmSetup::Command2Click);
@@ -203,6 +206,8 @@ bool frmSetup::Load() {
     for (const char* name : PointBoxes) Box(name)->setReadOnly(true);
 
   ShowScoring(ScoringStateOf(t.Setup));
+  SetStatedSize(5895, 4665);
+  CentreInHost();
   return true;
 }
 
@@ -224,8 +229,16 @@ void frmSetup::ShowScoring(const ScoringState& state) {
 void frmSetup::PrintRowLabels() {
   const Model& m = model();
   rowLabels_ = SetupRowLabels(m, scoring_.PointConversionOn, scoring_.UkScoringOn);
-  for (std::size_t i = 0; i < rowLabelControls_.size() && i < rowLabels_.size(); ++i)
-    rowLabelControls_[i]->setText(ToQString(rowLabels_[i]));
+  int widest = 0;
+  for (std::size_t i = 0; i < rowLabelControls_.size() && i < rowLabels_.size(); ++i) {
+    QLabel* label = rowLabelControls_[i];
+    label->setText(ToQString(rowLabels_[i]));
+    widest =
+        std::max(widest, label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 2);
+  }
+  // The whole of every row label, in whatever fixed-pitch font stands in
+  // for Courier.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->setColumnMinimumWidth(0, widest);
   label1_->setText(ToQString(SetupHint(m, scoring_.PointConversionOn, scoring_.UkScoringOn)));
 }
 
@@ -266,18 +279,39 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
   ShowScoring(switched);
 }
 
+// The setup as its file holds it (memory's when the file cannot be read).
+SetupRecord frmSetup::SavedSetup() const {
+  const Tournament& t = model().T;
+  const FileReadResult read = ReadWholeFile(ResolvePathAnyCase(t.SetupPath));
+  if (read.Status != ReadStatus::Ok) return t.Setup;
+  SetupRecord saved;
+  std::istringstream in(read.Content);
+  ReadSetup(in, saved);
+  return saved;
+}
+
 void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
   Model& m = model();
   Platform& p = platform();
   {
     Hourglass hourglass(p);
+    // The file gets the switched flags at once, but keeps the point values
+    // saved before: those reach it only through Save, so "Exit without
+    // saving" brings them back.
+    SetupRecord forFile = SavedSetup();
+    forFile.PointConversion = switched.PointConversionOn ? 1 : 0;
+    forFile.UkScoring = switched.UkScoringOn ? 1 : 0;
+    forFile.TiebreakSystem = switched.TiebreakSystem;
+    ApplyTiebreakInvariant(forFile);
     ClearRoundOneResults(m.T);
     ApplyScoringState(switched, m.T.Setup);
     DeriveSetupValues(m.T);
     RefreshOpenResultEntry(host(), switched.PointConversionOn);
     activateWindow();
     SaveRoundState(m, p);
+    std::swap(m.T.Setup, forFile);
     SaveSetup(m, p);
+    std::swap(m.T.Setup, forFile);
     SaveMatchTable(m, p);
     SavePlayerRoundTable(m, p);
   }

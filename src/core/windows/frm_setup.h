@@ -50,6 +50,7 @@ class frmSetup : public ChildForm {
   void SetYesNo(QLineEdit* box, bool yes);
   bool IsYes(const QLineEdit* box) const;
   void FocusBox(const QString& name);
+  tavrock::SetupRecord SavedSetup() const;
   void LateDeleteRoundOneResults(const tavrock::ScoringState& switched);
   void SwitchScoring(tavrock::ScoringSwitch which);
   tavrock::SetupBoxes ReadBoxes() const;

@@ -25,8 +25,6 @@ using namespace tavrock;
 
 frmTie::frmTie(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Tiebreakers), QStringLiteral("Change Tiebreakers")) {
-  resize(TwipsToPixels(3780), TwipsToPixels(2385));
-
   auto* layout = new QVBoxLayout(this);
   option1_ = new QRadioButton(QStringLiteral("&Win Percentage"), this);
   option1_->setObjectName(QStringLiteral("Option1"));
@@ -48,6 +46,12 @@ frmTie::frmTie(WindowHost& host)
 
   ApplyCatalogueCaptions(this, model().Language);
   SelectMethod(model().T.Setup.TiebreakSystem);
+}
+
+bool frmTie::Load() {
+  SetStatedSize(3780, 2385);
+  PlaceInHost(1000, Centred);
+  return true;
 }
 
 void frmTie::SelectMethod(int method) {

@@ -13,6 +13,7 @@ class frmTie : public ChildForm {
 
  public:
   explicit frmTie(WindowHost& host);
+  bool Load() override;
 
   void Command1Click();  // Save
   void Command2Click();  // Cancel

@@ -13,7 +13,17 @@
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
 
-namespace {}
+namespace {
+
+// The first line's proportional font; the others take the picture's own.
+QFont DirectoryFont() {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  return font;
+}
+
+}  // namespace
 
 StatusPicture::StatusPicture(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Pic1"));
@@ -34,12 +44,7 @@ void StatusPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   int y = 0;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    QFont font = this->font();
-    if (i == 0) {
-      font = QFont(QStringLiteral("Sans Serif"));
-      font.setStyleHint(QFont::SansSerif);
-      font.setPointSizeF(8.25);
-    }
+    QFont font = i == 0 ? DirectoryFont() : this->font();
     QFontMetrics metrics(font);
     y += metrics.height();
     int baseline = y - metrics.descent();
@@ -59,6 +64,17 @@ void StatusPicture::paintEvent(QPaintEvent*) {
   }
 }
 
+QSize StatusPicture::ContentSize() const {
+  int width = 0;
+  int height = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    QFontMetrics metrics(i == 0 ? DirectoryFont() : font());
+    width = std::max(width, 2 + metrics.horizontalAdvance(tavrock::ToQString(lines_[i])) + 2);
+    height += metrics.height();
+  }
+  return {width, height + QFontMetrics(font()).descent()};
+}
+
 Status::Status(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Status), QStringLiteral("Tournament Status")) {
   pic1_ = new StatusPicture(this);
@@ -71,11 +87,22 @@ bool Status::Load() {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(tavrock::TwipsToPixels(3750), tavrock::TwipsToPixels(3975));
+    FitToLines();
     window->move(tavrock::TwipsToPixels(100), tavrock::TwipsToPixels(200));
   }
   tavrock::ApplyCatalogueCaptions(this, model().Language);
   return true;
+}
+
+// The stated size, or larger where the lines need more in the platform's
+// fonts: no line is ever cut.
+void Status::FitToLines() {
+  auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (window == nullptr) return;
+  const QMargins frame = window->contentsMargins();
+  const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize stated(tavrock::TwipsToPixels(3750), tavrock::TwipsToPixels(3975));
+  window->setFixedSize(stated.expandedTo(pic1_->ContentSize() + extra));
 }
 
 void Status::Activate() { host().SetCaption(5, 5); }
@@ -87,6 +114,7 @@ void Status::Redraw() {
     lines.push_back(text.DirectoryIndent + text.Directory);
     lines.insert(lines.end(), text.Lines.begin(), text.Lines.end());
     pic1_->SetLines(std::move(lines), text.DirectoryIndent.size());
+    FitToLines();
   }
   host().EnableMenuItem(std::string("mnu_rlp"), text.RestoreEnabled);
 }

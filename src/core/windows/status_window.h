@@ -18,6 +18,8 @@ class StatusPicture : public QWidget {
   // `indent`: the first line's leading characters that are not underlined.
   void SetLines(std::vector<std::string> lines, std::size_t indent = 0);
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The room the lines take in their fonts.
+  QSize ContentSize() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -43,5 +45,7 @@ class Status : public ChildForm {
   const std::vector<std::string>& Lines() const;
 
  private:
+  void FitToLines();
+
   StatusPicture* pic1_ = nullptr;
 };

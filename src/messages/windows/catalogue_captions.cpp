@@ -8,6 +8,7 @@
 
 #include "messages/window_captions.h"
 #include "platform/qt/text_convert.h"
+#include "widgets/two_line_caption.h"
 
 namespace tavrock {
 
@@ -17,7 +18,7 @@ void SetCaption(QWidget* control, const QString& text) {
   if (auto* box = qobject_cast<QGroupBox*>(control)) {
     box->setTitle(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    button->setText(text);
+    button->setText(WrapsCaption(button) ? TwoLineCaption(text) : text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
   } else if (control->metaObject()->indexOfProperty("text") >= 0) {
