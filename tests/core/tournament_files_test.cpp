@@ -434,6 +434,38 @@ TEST_F(TournamentFiles, SecondTournamentTakesTheFirstOnesPlayersUntilItsFirstDra
   EXPECT_EQ(m.T.Players[1].PlayerName, "Own");
 }
 
+// Players enrolled in the second tournament before its first draw come after
+// the first tournament's: the copy at opening keeps them.
+TEST_F(TournamentFiles, SecondTournamentKeepsItsOwnPlayersBeyondTheFirstOnes) {
+  dir.Write("A100delt.dat", FivePlayers);
+  dir.Write("K417delt.dat", std::string(FivePlayers) +
+                                "6,\"Late One\",1600,0,0,\"\",0\r\n"
+                                "7,\"Late Two\",1600,99,0,\"\",1\r\n");
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 7);
+  EXPECT_EQ(m.T.Players[6].PlayerName, "Late One");
+  EXPECT_EQ(m.T.Players[7].StatusCode, 99);
+  EXPECT_EQ(m.T.ActivePlayers, 5);  // four of the first's active ones and Late One
+  EXPECT_EQ(m.T.Setup.DeletedCount, 1);
+  EXPECT_EQ(dir.Read("K417delt.dat"), std::string(FivePlayers) +
+                                          "6,\"Late One\",1600,0,0,\"\",0\r\n"
+                                          "7,\"Late Two\",1600,99,0,\"\",1\r\n");
+  EXPECT_EQ(m.T.PartnerPlayerCount, 5);
+
+  // A first tournament with more players than the second had: its players
+  // win, the second's own beyond them stay.
+  dir.Write("A100delt.dat", std::string(FivePlayers) + "6,\"First Six\",1600,0,0,\"\",0\r\n");
+  Open("K417", 0, 0);
+  m.T.Round.PartnerCode = "A100";
+  m.T.Round.DoubleRole = 2;
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerCount, 7);
+  EXPECT_EQ(m.T.Players[6].PlayerName, "First Six");
+  EXPECT_EQ(m.T.Players[7].PlayerName, "Late Two");
+}
+
 TEST_F(TournamentFiles, FailedPlayerWriteLeavesTheOldFileAndSkipsTheSetup) {
   dir.Write("K417delt.dat", PlayerLines(3));
   m.T.Players.resize(31);

@@ -120,6 +120,29 @@ void KeepCells(RoundGrid<T>& grid, int rounds, int perRound) {
   grid = std::move(kept);
 }
 
+// The second tournament of a double takes the first one's players 1..N at
+// each opening until its first draw; players enrolled in it beyond them
+// (numbers N + 1 on) stay. An own file that cannot be read adds nothing.
+void KeepOwnPlayersBeyondPartner(Model& m, const std::string& ownPath, int capacity) {
+  Tournament& t = m.T;
+  const FileReadResult own = ReadWholeFile(ownPath);
+  if (own.Status != ReadStatus::Ok) return;
+  std::istringstream in(own.Content);
+  ItemReader r(in);
+  const int partnerCount = t.PlayerCount;
+  int position = 0;
+  while (!r.AtEnd() && t.PlayerCount < capacity) {
+    PlayerRecord rec;
+    if (!ReadPlayerRecord(r, rec)) break;
+    if (++position <= partnerCount) continue;
+    rec.PlayerNo = position;
+    if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
+    t.Players.push_back(std::move(rec));
+    ++t.PlayerCount;
+  }
+  RecountPlayerCounters(m);
+}
+
 }  // namespace
 
 std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix) {
@@ -448,6 +471,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     // Only a missing file before the first draw means "no players yet".
     return fail(MsgFileOfPlayersNotFound, file);
   }
+  if (copyFromPartner && playersRead) KeepOwnPlayersBeyondPartner(m, t.PlayersPath, capacity);
   const int n = t.PlayerCount;
 
   // A pre-registration file that exists but cannot be read leaves the
