@@ -7,10 +7,10 @@
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
-#include "results/playoff/playoff_files.h"
 
 namespace tavrock {
 
@@ -66,7 +66,7 @@ std::string PointsText(double points) { return FormatMask(points, "000.0", '.');
 // The standings file of a tournament into one part; false after the message.
 bool ReadPart(Model& m, Platform& p, const std::string& code, int part, DoubleTotalsTable& table,
               std::vector<int>* order = nullptr) {
-  const FileReadResult file = ReadWholeFile(StandingsFilePathOf(m, code));
+  const FileReadResult file = ReadWholeFile(TournamentFilePath(m, code, FinalStandingsSuffix));
   bool ok = file.Status == ReadStatus::Ok;
   if (ok) {
     std::istringstream in(file.Content);
@@ -89,7 +89,7 @@ bool ReadPart(Model& m, Platform& p, const std::string& code, int part, DoubleTo
 
 bool ReadFirstRoundState(Model& m, Platform& p, int& completed) {
   const std::string& code = m.T.Round.PartnerCode;
-  const FileReadResult file = ReadWholeFile(RoundStateFilePathOf(m, code));
+  const FileReadResult file = ReadWholeFile(TournamentFilePath(m, code, RoundStateSuffix));
   RoundState state;
   bool ok = file.Status == ReadStatus::Ok;
   if (ok) {
@@ -207,7 +207,7 @@ bool ReadDoubleTotalsFile(std::istream& in, int players, std::vector<DoubleTotal
 
 DoubleTotalsLoadResult LoadDoubleTotalsFile(const Model& m, std::vector<DoubleTotalsLine>& lines,
                                             std::string* errorText) {
-  const FileReadResult file = ReadWholeFile(DoubleTotalsFilePath(m));
+  const FileReadResult file = ReadWholeFile(TournamentFilePath(m, m.T.TournamentCode, DoubleTotalsSuffix));
   if (errorText) *errorText = file.ErrorText;
   if (file.Status == ReadStatus::Missing) return DoubleTotalsLoadResult::Missing;
   if (file.Status == ReadStatus::Denied) return DoubleTotalsLoadResult::Denied;
@@ -311,7 +311,8 @@ DoubleTotalsResult CalcDoubleTotals(Model& m, Platform& p) {
 
   std::ostringstream out;
   WriteDoubleTotalsFile(out, lines);
-  const std::string error = ReplaceFile(DoubleTotalsFilePath(m), out.str());
+  const std::string error =
+      ReplaceFile(TournamentFilePath(m, m.T.TournamentCode, DoubleTotalsSuffix), out.str());
   if (!error.empty()) ShowSystemError(m, p, error);
   return r;
 }

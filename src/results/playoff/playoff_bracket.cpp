@@ -6,6 +6,7 @@
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/print_frame.h"
+#include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -58,7 +59,7 @@ std::vector<std::string> PlayoffBracketLines(const std::vector<SeedingEntry>& en
 
 ReportBuilder PlayoffBracketReport(const Model& m, Platform& p, const SeedingList& list) {
   ReportBuilder report(m, p, PageHeaderForm::SinglePage);
-  if (PlayoffSwissComplete(m))
+  if (IsSwissComplete(m))
     report.AddLine(std::string(14, ' ') + Msg(m, MsgSingleEliminationPlayoff));
   else
     report.AddLine(std::string(15, ' ') + Msg(m, MsgProvisionalSingleEliminationPlayoffPairing));

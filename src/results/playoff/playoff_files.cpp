@@ -5,10 +5,8 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
-#include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/tournament_phase.h"
-#include "results/playoff/double_totals.h"
 
 namespace tavrock {
 
@@ -30,18 +28,6 @@ bool WholeNumberText(const std::string& text, int& out) {
 }
 
 }  // namespace
-
-bool PlayoffSwissComplete(const Model& m) { return IsSwissComplete(m); }
-bool PlayoffSecondOfDouble(const Model& m) { return IsSecondOfDouble(m); }
-std::string StandingsFilePathOf(const Model& m, const std::string& code) {
-  return TournamentFilePath(m, code, FinalStandingsSuffix);
-}
-std::string RoundStateFilePathOf(const Model& m, const std::string& code) {
-  return TournamentFilePath(m, code, RoundStateSuffix);
-}
-std::string DoubleTotalsFilePath(const Model& m) {
-  return TournamentFilePath(m, m.T.TournamentCode, DoubleTotalsSuffix);
-}
 
 bool IsPlayoffSize(int size) { return size == 4 || size == 8 || size == 16; }
 

@@ -35,16 +35,6 @@ bool IsPlayoffSize(int size);  // 4, 8 or 16
 // The last stage: 2 for 4 players, 3 for 8, 4 for 16 (0 for any other size).
 int LastPlayoffStage(int size);
 
-// What the playoff and the double totals read of the core's gates and file
-// names. The core's headers of gates and files name a few catalogue entries
-// of their own and cannot be included beside the generated message names, so
-// the units that show catalogue texts reach them through these.
-bool PlayoffSwissComplete(const Model& m);                                  // RoundsCompleted = RoundsPlanned
-bool PlayoffSecondOfDouble(const Model& m);                                 // DoubleRole 2
-std::string StandingsFilePathOf(const Model& m, const std::string& code);   // code + "slut.dat"
-std::string RoundStateFilePathOf(const Model& m, const std::string& code);  // code + "rund.dat"
-std::string DoubleTotalsFilePath(const Model& m);                           // own code + "dtot.dat"
-
 enum class PlayoffState {
   None,         // no playoff file
   Provisional,  // a file while the Swiss part is incomplete

@@ -7,6 +7,7 @@
 #include "core/gen_sort.h"
 #include "core/messages.h"
 #include "core/standings.h"
+#include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -163,7 +164,7 @@ std::vector<int> SecondTournamentSeeds(const std::vector<CombinedEntry>& combine
 PairingOutcome BuildPlayoffPairing(Model& m, Platform& p, const std::string& typed) {
   Tournament& t = m.T;
   PairingOutcome out;
-  const bool second = PlayoffSecondOfDouble(m);
+  const bool second = IsSecondOfDouble(m);
   DoubleTotalsResult totals;
   if (second) {
     totals = CalcDoubleTotals(m, p);
