@@ -1,5 +1,6 @@
 #include "app/command_registry.h"
 
 #include "core/windows/setup_commands.h"
+#include "results/windows/playoff_commands.h"
 
-std::vector<CommandTable> AllCommandTables() { return {SetupCommands()}; }
+std::vector<CommandTable> AllCommandTables() { return {SetupCommands(), PlayoffCommands()}; }

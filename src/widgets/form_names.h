@@ -17,5 +17,8 @@ inline constexpr const char* Standings = "frmStilling";
 inline constexpr const char* SumOfRatiosBreakdown = "tie";
 inline constexpr const char* WinPercentageBreakdown = "tie2";
 inline constexpr const char* Help = "Help";
+inline constexpr const char* Playoff = "frmPlayoff";
+inline constexpr const char* PlayoffResults = "playoff2";
+inline constexpr const char* DoubleTotals = "frmDouble";
 
 }  // namespace FormName

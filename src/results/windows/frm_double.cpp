@@ -1,0 +1,60 @@
+#include "results/windows/frm_double.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include "core/model.h"
+#include "messages/windows/catalogue_captions.h"
+#include "platform/qt/text_convert.h"
+#include "results/playoff/double_totals.h"
+#include "widgets/form_names.h"
+#include "widgets/grid_view.h"
+#include "widgets/twips.h"
+
+using namespace tavrock;
+
+frmDouble::frmDouble(WindowHost& host)
+    : ChildForm(host, QString::fromLatin1(FormName::DoubleTotals), QStringLiteral("Double Tournament")) {
+  auto* layout = new QVBoxLayout(this);
+  // The grid is the window less 150 twips on each side.
+  const int margin = TwipsToPixels(150);
+  layout->setContentsMargins(margin, margin, margin, margin);
+  grid1_ = new GridView(this);
+  grid1_->setObjectName(QStringLiteral("Grid1"));
+  layout->addWidget(grid1_);
+}
+
+bool frmDouble::Load() {
+  ApplyCatalogueCaptions(this, model().Language);
+  const bool conversion = model().T.Setup.PointConversion != 0;
+  SetStatedSize(conversion ? 9000 : 7600, 6000);
+  // Wider than the columns need it never becomes.
+  const int frameExtra = Frame() != this ? Frame()->width() - width() : 0;
+  setMaximumWidth(TwipsToPixels(conversion ? 12200 : 7600) - frameExtra);
+  CentreInHost();
+  return true;
+}
+
+void frmDouble::Fill(const DoubleTotalsGrid& g) {
+  setWindowTitle(ToQString(g.Caption));
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(windowTitle());
+  grid1_->ClearTexts();
+  grid1_->SetCols(g.Cols);
+  grid1_->SetRows(static_cast<int>(g.Rows.size()));
+  grid1_->SetFixedRows(2);
+  for (int c = 0; c < g.Cols; ++c) {
+    const std::size_t i = static_cast<std::size_t>(c);
+    grid1_->SetColWidthTwips(c, g.WidthsTwips[i]);
+    grid1_->SetFixedAlignment(c, (g.HeadCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    grid1_->SetColAlignment(c, (g.CellCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
+  const int rows = static_cast<int>(g.Rows.size());
+  for (int r = 0; r < rows; ++r) {
+    const auto& row = g.Rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < g.Cols && c < static_cast<int>(row.size()); ++c)
+      grid1_->SetText(r, c, row[static_cast<std::size_t>(c)]);
+    // The window is repainted while the last 22 rows are filled.
+    if (r >= rows - 22) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
