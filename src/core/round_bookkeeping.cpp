@@ -12,14 +12,13 @@
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/round_count.h"
+#include "core/round_slots.h"
 #include "core/standings.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
 namespace {
-
-int Slots(const Tournament& t) { return std::max(0, t.PlayerCount / 2); }
 
 // The rounds that the round files hold: MaxRounds, within the tables'
 // dimensions.
@@ -32,21 +31,6 @@ bool HasTable(const MatchSlot& s) { return s.TableNo > 0; }
 // The safeguard text of the two deletions, the same in every language.
 std::string SafeguardText(const std::string& firstLine) {
   return firstLine + "\rPlease disregard confirmation messages\r\rThis is a safeguard against coding errors";
-}
-
-// Round `round`, slots 1..slots, in the match table's bounds.
-template <typename F>
-void ForEachSlot(MatchTable& mt, int round, int slots, F f) {
-  if (round < 1 || round > mt.Rounds()) return;
-  const int last = std::min(slots, mt.PerRound());
-  for (int s = 1; s <= last; ++s) f(mt.at(round, s));
-}
-
-template <typename F>
-void ForEachPlayerRound(PlayerRoundTable& pr, int round, int players, F f) {
-  if (round < 1 || round > pr.Rounds()) return;
-  const int last = std::min(players, pr.PerRound());
-  for (int p = 1; p <= last; ++p) f(p, pr.at(round, p));
 }
 
 // A file's content before the restore replaced it, to put it back when a
@@ -105,7 +89,7 @@ std::vector<int> ReadByeBackup(const Model& m) {
 std::optional<MatchTable> ReadMatchBackup(const Model& m) {
   const Tournament& t = m.T;
   const int d = t.Round.CurrentRound;
-  const int slots = Slots(t);
+  const int slots = SlotCount(t);
   const int rounds = FileRounds(t);
   if (slots < 1 || d > rounds) return std::nullopt;
   const FileReadResult r = ReadWholeFile(MatchBackupPath(m));
@@ -121,7 +105,7 @@ std::optional<MatchTable> ReadMatchBackup(const Model& m) {
   int drawn = 0;
   while (drawn < rounds && backup.at(drawn + 1, 1).TableNo > 0) ++drawn;
   if (drawn < d) return std::nullopt;
-  for (int s = 1; s <= slots; ++s) {
+  for (int s = 1; s <= slots; ++s) {  // the backup is dimensioned for them
     const MatchSlot& ms = backup.at(d, s);
     if (!HasTable(ms)) continue;
     if (ms.PlayerA < 1 || ms.PlayerA > t.PlayerCount || ms.PlayerB < 1 || ms.PlayerB > t.PlayerCount) {
@@ -138,13 +122,11 @@ std::vector<bool> PlacedPlayers(const Tournament& t, const MatchTable& mt, int d
   auto mark = [&](int p) {
     if (p >= 1 && p <= t.PlayerCount) placed[static_cast<std::size_t>(p)] = true;
   };
-  const int last = std::min(Slots(t), mt.PerRound());
-  for (int s = 1; s <= last; ++s) {
-    const MatchSlot& ms = mt.at(d, s);
-    if (!HasTable(ms)) continue;
+  ForEachInRound(mt, d, SlotCount(t), [&](int, const MatchSlot& ms) {
+    if (!HasTable(ms)) return;
     mark(ms.PlayerA);
     mark(ms.PlayerB);
-  }
+  });
   for (int p : byes) mark(p);
   return placed;
 }
@@ -228,8 +210,8 @@ bool DeleteCurrentMatchProgram(Model& m, Platform& p) {
     return false;
   }
   Hourglass hourglass(p);
-  ForEachSlot(t.Matches, d, Slots(t), [](MatchSlot& s) { s = MatchSlot{}; });
-  ForEachPlayerRound(t.PlayerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
+  ForEachTableSlot(t, d, [](int, MatchSlot& s) { s = MatchSlot{}; });
+  ForEachPlayerRound(t, d, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
   bool saved = RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.CurrentRound;
   saved = SaveRoundState(m, p) && saved;
@@ -244,13 +226,13 @@ void DeleteCurrentRoundResults(Model& m, Platform& p) {
              MsgButtons::Ok, true);
     return;
   }
-  ForEachSlot(t.Matches, d, Slots(t), [](MatchSlot& s) {
+  ForEachTableSlot(t, d, [](int, MatchSlot& s) {
     s.ScoreA = 0;
     s.ScoreB = 0;
     s.DrawnDuels = 0;
   });
   // Byes keep their points: they are no result of a table.
-  ForEachPlayerRound(t.PlayerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) {
+  ForEachPlayerRound(t, d, [](int, PlayerRound& pr) {
     if (pr.Opponent != ByeMarker) pr = PlayerRound{};
   });
   RecountRoundsAndSave(m, p);
@@ -290,12 +272,12 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
   if (!backup) return refuse(hourglass);
   const std::vector<int> restoredByes = ReadByeBackup(m);
 
-  const int slots = Slots(t);
+  const int slots = SlotCount(t);
   const int rounds = FileRounds(t);
   std::vector<int> currentByes;
-  for (int pl = 1; pl <= std::min(t.PlayerCount, t.PlayerRounds.PerRound()); ++pl) {
-    if (t.PlayerRounds.at(d, pl).Opponent == ByeMarker) currentByes.push_back(pl);
-  }
+  ForEachPlayerRound(t, d, [&](int pl, const PlayerRound& pr) {
+    if (pr.Opponent == ByeMarker) currentByes.push_back(pl);
+  });
   // Every player of the current pairing must have his place in the restored
   // one, or the restore would drop him from the round (a player enrolled
   // after the backup was made).
@@ -308,16 +290,15 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
   // The new state: the pending round from the backup without results, the
   // earlier rounds as they are.
   MatchTable matches = t.Matches;
-  for (int s = 1; s <= std::min(slots, matches.PerRound()); ++s) {
+  ForEachInRound(matches, d, slots, [&](int s, MatchSlot& to) {
     const MatchSlot& from = backup->at(d, s);
-    MatchSlot& to = matches.at(d, s);
     to = MatchSlot{};
     to.TableNo = from.TableNo;
     to.PlayerA = from.PlayerA;
     to.PlayerB = from.PlayerB;
-  }
+  });
   PlayerRoundTable playerRounds = t.PlayerRounds;
-  ForEachPlayerRound(playerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
+  ForEachInRound(playerRounds, d, t.PlayerCount, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
   for (int pl : restoredByes) {
     if (pl > playerRounds.PerRound()) continue;
     playerRounds.at(d, pl).Opponent = ByeMarker;

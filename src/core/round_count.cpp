@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/round_slots.h"
+
 namespace tavrock {
 
 RoundCount CountRoundsFromTables(const Tournament& t) {
   RoundCount count;
   const MatchTable& mt = t.Matches;
-  const int slots = std::min(std::max(0, t.PlayerCount / 2), mt.PerRound());
+  const int slots = HeldSlots(t);
   const int lastPlanned = std::min(t.Setup.RoundsPlanned, mt.Rounds());
   bool leadingComplete = true;
   for (int r = 1; r <= lastPlanned; ++r) {

@@ -7,6 +7,7 @@
 
 #include "core/format_mask.h"
 #include "core/gen_sort.h"
+#include "core/round_slots.h"
 #include "core/rounding.h"
 
 namespace tavrock {
@@ -22,8 +23,7 @@ constexpr int kMatchWins = 5;
 // 1..N (other than the bye marker) reads as no opponent.
 class Rounds {
  public:
-  explicit Rounds(const Tournament& t)
-      : t_(t), n_(std::max(0, t.PlayerCount)), slots_(std::max(0, t.PlayerCount / 2)) {}
+  explicit Rounds(const Tournament& t) : t_(t), n_(std::max(0, t.PlayerCount)), slots_(SlotCount(t)) {}
 
   int Players() const { return n_; }
   int Slots() const { return slots_; }

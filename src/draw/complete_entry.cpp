@@ -8,6 +8,7 @@
 #include "core/gen_sort.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
+#include "core/round_slots.h"
 #include "core/tournament_phase.h"
 #include "draw/round_change.h"
 #include "messages/message_names.h"
@@ -362,10 +363,9 @@ CompleteEntry::SaveOutcome CompleteEntry::Save(Model& m, Platform& p, ShellSteps
     Hourglass hourglass(p);
     const RoundChangeSnapshot before(t);
     const RoundState roundBefore = t.Round;
-    const int slots = TableSlots(t);
-    for (int s = 1; s <= slots; ++s) t.Matches.at(round_, s) = MatchSlot{};
-    for (int n = 1; n <= std::min(t.PlayerCount, t.PlayerRounds.PerRound()); ++n)
-      t.PlayerRounds.at(round_, n) = PlayerRound{};
+    const int slots = HeldSlots(t);
+    ForEachTableSlot(t, round_, [](int, MatchSlot& s) { s = MatchSlot{}; });
+    ForEachPlayerRound(t, round_, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
     std::vector<int> byes = UpfrontByePlayers(t, round_);
     if (bye > 0) byes.push_back(bye);
     for (int n : byes) t.PlayerRounds.at(round_, n) = {ByeMarker, static_cast<double>(t.Setup.ByePoints)};

@@ -11,6 +11,7 @@
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
+#include "core/round_slots.h"
 #include "core/standings.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
@@ -83,14 +84,11 @@ Gates DrawDialogGates() {
 std::string ByeBackupText(const Tournament& t, int round) {
   std::ostringstream out;
   ItemWriter writer(out);
-  if (round >= 1 && round <= t.PlayerRounds.Rounds()) {
-    const int last = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
-    for (int pl = 1; pl <= last; ++pl) {
-      if (t.PlayerRounds.at(round, pl).Opponent != ByeMarker) continue;
-      writer.Int(pl);
-      writer.EndLine();
-    }
-  }
+  ForEachPlayerRound(t, round, [&](int pl, const PlayerRound& pr) {
+    if (pr.Opponent != ByeMarker) return;
+    writer.Int(pl);
+    writer.EndLine();
+  });
   return out.str();
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/round_slots.h"
 #include "draw/met_matrix.h"
 #include "draw/split_list.h"
 
@@ -394,10 +395,8 @@ DrawPlan PlanDraw(const Tournament& t, Platform& platform, const DrawOptions& op
 void ApplyDrawPlan(Tournament& t, const DrawPlan& plan) {
   if (plan.Outcome != DrawOutcome::Success) return;  // a stop leaves the round as it was
   const int h = plan.Round;
-  const int n = t.PlayerCount;
-  for (int p = 1; p <= n; ++p) t.PlayerRounds.at(h, p) = PlayerRound{};
-  for (int slot = 1; slot <= std::min(n / 2, t.Matches.PerRound()); ++slot)
-    t.Matches.at(h, slot) = MatchSlot{};
+  ForEachPlayerRound(t, h, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
+  ForEachTableSlot(t, h, [](int, MatchSlot& slot) { slot = MatchSlot{}; });
   for (int p : plan.Byes)
     t.PlayerRounds.at(h, p) = PlayerRound{ByeMarker, static_cast<double>(t.Setup.ByePoints)};
   for (std::size_t f = 1; f < plan.Tables.size(); ++f) {

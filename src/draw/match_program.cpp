@@ -7,6 +7,7 @@
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/print_frame.h"
+#include "core/round_slots.h"
 #include "core/tournament_phase.h"
 #include "draw/round_change.h"
 #include "messages/message_names.h"
@@ -35,10 +36,9 @@ std::string Num3(int n) { return FormatMask(std::to_string(n), kNumber3); }
 
 std::vector<int> ByesOf(const Tournament& t, int round) {
   std::vector<int> byes;
-  if (round < 1 || round > t.PlayerRounds.Rounds()) return byes;
-  const int last = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
-  for (int pl = 1; pl <= last; ++pl)
-    if (t.PlayerRounds.at(round, pl).Opponent == ByeMarker) byes.push_back(pl);
+  ForEachPlayerRound(t, round, [&](int pl, const PlayerRound& pr) {
+    if (pr.Opponent == ByeMarker) byes.push_back(pl);
+  });
   return byes;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/round_slots.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
@@ -36,11 +37,9 @@ Gates PendingLaterRoundGates(int completeMessage) {
   };
 }
 
-int TableSlots(const Tournament& t) { return std::max(0, std::min(t.PlayerCount / 2, t.Matches.PerRound())); }
-
 int UsedTables(const Tournament& t, int round) {
   if (round < 1 || round > t.Matches.Rounds()) return 0;
-  const int slots = TableSlots(t);
+  const int slots = HeldSlots(t);
   int used = 0;
   while (used < slots) {
     const MatchSlot& s = t.Matches.at(round, used + 1);

@@ -33,12 +33,9 @@ bool SaveRoundChange(Model& m, Platform& p, const RoundChangeSnapshot& before, b
 // pending round entered (beep, 66).
 Gates PendingLaterRoundGates(int completeMessage);
 
-// The table slots a round can hold: 1..Int(PlayerCount / 2), within the
-// match table.
-int TableSlots(const Tournament& t);
 // The round's tables are the slots 1..T without a gap: T is the number of
 // slots from 1 whose TableNo, PlayerA and PlayerB are all above 0, within
-// TableSlots. 0 for a round outside the table.
+// HeldSlots (core/round_slots.h). 0 for a round outside the table.
 int UsedTables(const Tournament& t, int round);
 
 // A number typed in an entry box: digits, blanks around them allowed;

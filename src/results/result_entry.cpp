@@ -6,6 +6,7 @@
 #include "core/files/setup_files.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "messages/message_names.h"
 #include "results/result_recording.h"
 
@@ -42,7 +43,7 @@ std::string Upper(const std::string& s) {
 
 const MatchSlot* UsedResultTable(const Tournament& t, int round, int slot) {
   const MatchTable& g = t.Matches;
-  if (round < 1 || round > g.Rounds() || slot < 1 || slot > g.PerRound() || slot > t.PlayerCount / 2)
+  if (round < 1 || round > g.Rounds() || slot < 1 || slot > g.PerRound() || slot > SlotCount(t))
     return nullptr;
   const MatchSlot& table = g.at(round, slot);
   return table.TableNo > 0 ? &table : nullptr;
@@ -50,9 +51,7 @@ const MatchSlot* UsedResultTable(const Tournament& t, int round, int slot) {
 
 std::vector<int> UsedTableSlots(const Tournament& t, int round) {
   std::vector<int> slots;
-  const int last = std::min(t.PlayerCount / 2, t.Matches.PerRound());
-  for (int s = 1; s <= last; ++s)
-    if (UsedResultTable(t, round, s) != nullptr) slots.push_back(s);
+  ForEachTable(t, round, [&](int s, const MatchSlot&) { slots.push_back(s); });
   return slots;
 }
 

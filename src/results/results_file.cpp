@@ -11,6 +11,7 @@
 #include "core/files/setup_files.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "core/standings.h"
 #include "messages/message_names.h"
 #include "results/result_entry.h"
@@ -166,7 +167,7 @@ ResultsFileOutcome ReadResultsRecords(Model& m, std::istream& in, bool fourItems
   }
 
   const std::size_t itemCount = fourItems ? 4 : 3;
-  const int tables = t.PlayerCount / 2;
+  const int tables = SlotCount(t);
   std::vector<ValidRecord> valid;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const Line& line = lines[i];

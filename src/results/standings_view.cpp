@@ -4,6 +4,7 @@
 
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "core/standings.h"
 #include "messages/message_names.h"
 
@@ -31,12 +32,13 @@ bool LacksCurrentResult(const Tournament& t, int player) {
   if (round <= t.PlayerRounds.Rounds() && player <= t.PlayerRounds.PerRound() &&
       t.PlayerRounds.at(round, player).Opponent == ByeMarker)
     return false;
-  const int last = std::min(t.PlayerCount / 2, t.Matches.PerRound());
-  for (int s = 1; s <= last; ++s) {
-    const MatchSlot& slot = t.Matches.at(round, s);
-    if (slot.PlayerA == player || slot.PlayerB == player) return !slot.HasResult();
-  }
-  return false;
+  bool lacks = false, found = false;
+  ForEachTableSlot(t, round, [&](int, const MatchSlot& slot) {
+    if (found || (slot.PlayerA != player && slot.PlayerB != player)) return;
+    found = true;
+    lacks = !slot.HasResult();
+  });
+  return lacks;
 }
 
 // Clears ProvisionalMode and recomputes the standings of the completed

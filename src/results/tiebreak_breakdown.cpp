@@ -5,6 +5,7 @@
 
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "core/rounding.h"
 #include "messages/message_names.h"
 #include "results/result_recording.h"
@@ -45,14 +46,10 @@ class RoundReader {
   // round at which the player sits.
   template <typename F>
   void ForEachSeat(int round, int player, F f) const {
-    const MatchTable& g = t_.Matches;
-    if (round < 1 || round > g.Rounds()) return;
-    const int last = std::min(t_.PlayerCount / 2, g.PerRound());
-    for (int s = 1; s <= last; ++s) {
-      const MatchSlot& slot = g.at(round, s);
+    ForEachTableSlot(t_, round, [&](int, const MatchSlot& slot) {
       if (slot.PlayerA == player) f(slot, true);
       if (slot.PlayerB == player) f(slot, false);
-    }
+    });
   }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
 
@@ -190,10 +191,7 @@ bool SaveSetup(Model& m, Platform& p) {
   DeriveSetupValues(m.T);
   std::ostringstream out;
   WriteSetup(out, m.T.Setup);
-  const std::string error = ReplaceFile(m.T.SetupPath, out.str());
-  if (error.empty()) return true;
-  ShowSystemError(m, p, error);
-  return false;
+  return WriteFileOrSayWhy(m, p, m.T.SetupPath, out.str());
 }
 
 SetupLoadResult LoadSetup(Model& m, Platform& p) {
@@ -225,10 +223,7 @@ SetupLoadResult LoadSetup(Model& m, Platform& p) {
 bool SaveRoundState(Model& m, Platform& p) {
   std::ostringstream out;
   WriteRoundState(out, m.T.Round);
-  const std::string error = ReplaceFile(m.T.RoundStatePath, out.str());
-  if (error.empty()) return true;
-  ShowSystemError(m, p, error);
-  return false;
+  return WriteFileOrSayWhy(m, p, m.T.RoundStatePath, out.str());
 }
 
 bool LoadRoundState(Model& m, Platform& p) {

@@ -7,8 +7,10 @@
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/round_count.h"
+#include "core/round_slots.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -56,15 +58,6 @@ void ShowOpenFailure(const Model& m, Platform& p, int msg, const FileReadResult&
   const std::string text = file.Status == ReadStatus::Denied ? file.ErrorText : Msg(m, msg);
   p.MessageBox(text, Msg(m, MsgCantOpenTournament), MsgIcon::Critical, MsgButtons::Ok, true);
 }
-
-bool Replace(Model& m, Platform& p, const std::string& path, const std::string& content) {
-  const std::string error = ReplaceFile(path, content);
-  if (error.empty()) return true;
-  ShowSystemError(m, p, error);
-  return false;
-}
-
-int Slots(const Model& m) { return m.T.PlayerCount / 2; }
 
 // Beep and 604 "Read error. Please check the format of the file" with the
 // file's path on a second line.
@@ -379,7 +372,7 @@ TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::strin
   if (file.Status == ReadStatus::Denied) return TableLoadResult::Denied;
   if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
   std::istringstream in(file.Content);
-  return ReadMatchTable(in, m.T.Matches, Slots(m), m.T.Setup.MaxRounds, m.T.PlayerCount)
+  return ReadMatchTable(in, m.T.Matches, SlotCount(m.T), m.T.Setup.MaxRounds, m.T.PlayerCount)
              ? TableLoadResult::Loaded
              : TableLoadResult::Malformed;
 }
@@ -494,7 +487,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     return fail(MsgMatchFileNotFoundOr, matchFile);
   } else {
     std::istringstream in(matchFile.Content);
-    if (!ReadMatchTable(in, t.Matches, n / 2, maxRounds, n)) {
+    if (!ReadMatchTable(in, t.Matches, SlotCount(t), maxRounds, n)) {
       if (d > 0 || !IsRoundFileOfZeros(matchFile.Content, 6 * maxRounds))
         return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
       t.Matches.Clear();
@@ -529,7 +522,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
     }
   }
   if (completed > 0) {
-    KeepCells(t.Matches, maxRounds, n / 2 + 1);
+    KeepCells(t.Matches, maxRounds, SlotCount(t) + 1);
     KeepCells(t.PlayerRounds, maxRounds, n);
   }
 
@@ -571,15 +564,15 @@ bool SavePlayers(Model& m, Platform& p) {
         t.Players[static_cast<std::size_t>(i)].Rating = DefaultRating;
   std::ostringstream out;
   WritePlayers(out, t.Players, t.PlayerCount);
-  if (!Replace(m, p, t.PlayersPath, out.str())) return false;
+  if (!WriteFileOrSayWhy(m, p, t.PlayersPath, out.str())) return false;
   return SaveSetup(m, p);
 }
 
 bool SaveMatchTableAs(Model& m, Platform& p, const std::string& path) {
   Hourglass hourglass(p);
   std::ostringstream out;
-  WriteMatchTable(out, m.T.Matches, Slots(m), m.T.Setup.MaxRounds);
-  return Replace(m, p, path, out.str());
+  WriteMatchTable(out, m.T.Matches, SlotCount(m.T), m.T.Setup.MaxRounds);
+  return WriteFileOrSayWhy(m, p, path, out.str());
 }
 
 bool SaveMatchTable(Model& m, Platform& p) { return SaveMatchTableAs(m, p, m.T.MatchTablePath); }
@@ -588,14 +581,14 @@ bool SavePlayerRoundTable(Model& m, Platform& p) {
   Hourglass hourglass(p);
   std::ostringstream out;
   WritePlayerRoundTable(out, m.T.PlayerRounds, m.T.PlayerCount, m.T.Setup.MaxRounds);
-  return Replace(m, p, m.T.PlayerRoundsPath, out.str());
+  return WriteFileOrSayWhy(m, p, m.T.PlayerRoundsPath, out.str());
 }
 
 bool SaveFinalStandings(Model& m, Platform& p) {
   if (m.T.Round.RoundsCompleted == 0) return true;
   std::ostringstream out;
   WriteFinalStandings(out, FinalStandingsLines(m));
-  return Replace(m, p, m.T.FinalStandingsPath, out.str());
+  return WriteFileOrSayWhy(m, p, m.T.FinalStandingsPath, out.str());
 }
 
 bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count) {
@@ -612,7 +605,7 @@ bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>
   }
   std::ostringstream out;
   WritePreRegistrations(out, list, count);
-  return Replace(m, p, m.T.PreRegPath, out.str());
+  return WriteFileOrSayWhy(m, p, m.T.PreRegPath, out.str());
 }
 
 bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec) {

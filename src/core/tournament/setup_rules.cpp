@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "core/rounding.h"
 #include "messages/message_names.h"
 
@@ -368,22 +369,14 @@ void ApplyScoringState(const ScoringState& state, SetupRecord& setup) {
 }
 
 void ClearRoundOneResults(Tournament& t) {
-  if (t.Matches.Rounds() >= 1) {
-    const int slots = std::min(t.PlayerCount / 2, t.Matches.PerRound());
-    for (int s = 1; s <= slots; ++s) {
-      MatchSlot& m = t.Matches.at(1, s);
-      m.ScoreA = 0;
-      m.ScoreB = 0;
-      m.DrawnDuels = 0;
-    }
-  }
-  if (t.PlayerRounds.Rounds() >= 1) {
-    const int players = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
-    for (int p = 1; p <= players; ++p) {
-      PlayerRound& pr = t.PlayerRounds.at(1, p);
-      if (pr.Opponent != ByeMarker) pr.RoundPoints = 0;
-    }
-  }
+  ForEachTableSlot(t, 1, [](int, MatchSlot& m) {
+    m.ScoreA = 0;
+    m.ScoreB = 0;
+    m.DrawnDuels = 0;
+  });
+  ForEachPlayerRound(t, 1, [](int, PlayerRound& pr) {
+    if (pr.Opponent != ByeMarker) pr.RoundPoints = 0;
+  });
   t.Round.LastResultsRound = 0;
 }
 
@@ -555,13 +548,10 @@ std::string LateChangeIntro(const Model& m) {
 }
 
 void RewriteByePoints(Tournament& t, int byePoints) {
-  const int rounds = std::min(t.Round.RoundsCompleted, t.PlayerRounds.Rounds());
-  const int players = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
-  for (int r = 1; r <= rounds; ++r)
-    for (int p = 1; p <= players; ++p) {
-      PlayerRound& pr = t.PlayerRounds.at(r, p);
+  for (int r = 1; r <= t.Round.RoundsCompleted; ++r)
+    ForEachPlayerRound(t, r, [byePoints](int, PlayerRound& pr) {
       if (pr.Opponent == ByeMarker) pr.RoundPoints = byePoints;
-    }
+    });
 }
 
 }  // namespace tavrock

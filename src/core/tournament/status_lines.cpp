@@ -5,6 +5,7 @@
 
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -17,14 +18,10 @@ constexpr std::size_t kDirectoryChars = 35;
 std::string Num(int value, const char* mask = "@@@") { return FormatMask(std::to_string(value), mask); }
 
 int TablesWithoutResult(const Tournament& t) {
-  const int d = t.Round.CurrentRound;
-  if (d < 1 || t.PlayerCount < 1 || d > t.Matches.Rounds()) return 0;
-  const int last = std::min(t.PlayerCount / 2, t.Matches.PerRound());
   int missing = 0;
-  for (int s = 1; s <= last; ++s) {
-    const MatchSlot& ms = t.Matches.at(d, s);
-    if (ms.TableNo > 0 && !ms.HasResult()) ++missing;
-  }
+  ForEachTable(t, t.Round.CurrentRound, [&](int, const MatchSlot& ms) {
+    if (!ms.HasResult()) ++missing;
+  });
   return missing;
 }
 

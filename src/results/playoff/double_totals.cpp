@@ -8,6 +8,7 @@
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
@@ -311,9 +312,7 @@ DoubleTotalsResult CalcDoubleTotals(Model& m, Platform& p) {
 
   std::ostringstream out;
   WriteDoubleTotalsFile(out, lines);
-  const std::string error =
-      ReplaceFile(TournamentFilePath(m, m.T.TournamentCode, DoubleTotalsSuffix), out.str());
-  if (!error.empty()) ShowSystemError(m, p, error);
+  WriteFileOrSayWhy(m, p, TournamentFilePath(m, m.T.TournamentCode, DoubleTotalsSuffix), out.str());
   return r;
 }
 
