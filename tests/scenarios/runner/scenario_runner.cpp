@@ -488,6 +488,9 @@ class Runner {
       if (list->item(i)->text() == text) return list->item(i);
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->text().startsWith(text)) return list->item(i);
+    // Rows that begin with blanks (right-aligned numbers) by their text after them.
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().trimmed().startsWith(text)) return list->item(i);
     throw Failure("no row \"" + S(text) + "\" in " + S(list->objectName()));
   }
 
