@@ -1,6 +1,9 @@
 #include "app/command_registry.h"
 
 #include "core/windows/setup_commands.h"
+#include "players/windows/players_commands.h"
 #include "results/windows/playoff_commands.h"
 
-std::vector<CommandTable> AllCommandTables() { return {SetupCommands(), PlayoffCommands()}; }
+std::vector<CommandTable> AllCommandTables() {
+  return {SetupCommands(), PlayerCommands(), PlayoffCommands()};
+}

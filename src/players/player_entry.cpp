@@ -43,6 +43,17 @@ void AppendPlayerRecord(Tournament& t, PlayerRecord rec) {
   ++t.ActivePlayers;
 }
 
+// Grows a round table to hold `perRound` entries per round, keeping its cells.
+template <typename T>
+void GrowTable(RoundGrid<T>& grid, int perRound) {
+  if (grid.PerRound() >= perRound) return;
+  RoundGrid<T> grown;
+  grown.Resize(grid.Rounds(), perRound);
+  for (int r = 1; r <= grid.Rounds(); ++r)
+    for (int i = 1; i <= grid.PerRound(); ++i) grown.at(r, i) = grid.at(r, i);
+  grid = std::move(grown);
+}
+
 void RemoveLastPlayer(Tournament& t) {
   t.Players.resize(static_cast<std::size_t>(t.PlayerCount));
   --t.PlayerCount;
@@ -364,6 +375,8 @@ void PlayerEntry::EnterLateEnrol() {
   rec.MemberNo = sanctioned ? StoreTypedMember(t.Setup, Boxes.Text3) : "";
   AppendPlayerRecord(t, rec);
   const int newcomer = t.PlayerCount;
+  GrowTable(t.PlayerRounds, newcomer);
+  GrowTable(t.Matches, newcomer / 2 + 1);
   if (place.Kind == LatePlacementKind::PairWithBye) {
     t.PlayerRounds.at(1, place.ByePlayer) = {newcomer, 0};
     t.PlayerRounds.at(1, newcomer) = {place.ByePlayer, 0};

@@ -39,7 +39,8 @@ PreRegImport ParsePreRegImport(const Model& m, std::string_view text);
 // The message that ends an import.
 std::string PreRegImportReport(const Model& m, const PreRegImport& import);
 
-// Menu item mnu_pld and the import window's button: a tournament open, no
+// Menu item mnu_pld and the import window's button: a tournament open (1,
+// with a beep), no
 // round drawn (107), not the second tournament of a double (397).
 Gates PreRegImportGates();
 

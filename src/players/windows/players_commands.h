@@ -1,0 +1,6 @@
+#pragma once
+// The players' menu commands.
+
+#include "widgets/command_table.h"
+
+CommandTable PlayerCommands();
