@@ -11,6 +11,7 @@
 #include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock::testing {
 
@@ -18,20 +19,11 @@ class EntryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     m.DataDir = dir.Path();
-    PrepareOpening(m, "K417");
-    SetupRecord& s = m.T.Setup;
-    s.TournamentName = "Desk";
-    s.NumberSystemName = "DCI";
-    s.RoundsPlanned = 6;
-    s.MaxRounds = 8;
-    s.PointConversion = 1;
-    s.ByePoints = 3;
-    s.Capacity = PlayerCapacity;
-    s.NextJoeNumber = 1;
-    s.NextTempNumber = 1;
-    m.T.Round.PartnerCode = m.T.TournamentCode;
+    TournamentBuilder(m, "K417", Scoring::PointConversion).Name("Desk").Rounds(6, 8);
+    m.T.Setup.NumberSystemName = "DCI";
+    m.T.Setup.ByePoints = 3;
     m.T.Round.MaxPlayers = 0;
-    m.T.TournamentOpen = 1;
+    // Before the first round is complete the tables hold room for every player.
     m.T.Matches.Resize(8, PlayerCapacity / 2 + 1);
     m.T.PlayerRounds.Resize(8, PlayerCapacity);
   }

@@ -11,6 +11,7 @@
 #include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock::testing {
 
@@ -22,21 +23,10 @@ struct PlayoffFixture {
   // `order`: the player of each standings position 1..N.
   explicit PlayoffFixture(const std::vector<int>& order, const std::string& code = "P100") {
     M.DataDir = Dir.Path();
-    PrepareOpening(M, code);
+    TournamentBuilder(M, code).Rounds(3).Players(static_cast<int>(order.size())).Counters(3, 3, 0);
     Tournament& t = M.T;
-    t.TournamentOpen = 1;
-    t.Round.PartnerCode = t.TournamentCode;
-    t.Setup.MaxRounds = 8;
-    t.Setup.RoundsPlanned = 3;
-    t.Round.CurrentRound = 3;
-    t.Round.RoundsCompleted = 3;
-    t.PlayerCount = static_cast<int>(order.size());
-    t.ActivePlayers = t.PlayerCount;
-    t.Players.assign(order.size() + 1, PlayerRecord{});
     t.Standings.assign(order.size() + 1, StandingsRow{});
     for (std::size_t i = 1; i <= order.size(); ++i) {
-      t.Players[i].PlayerNo = static_cast<int>(i);
-      t.Players[i].PlayerName = "Player " + std::to_string(i);
       t.Standings[i].PlayerNo = order[i - 1];
       t.Standings[i].Points = static_cast<double>(3 * (order.size() - i));
     }

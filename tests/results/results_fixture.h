@@ -18,6 +18,7 @@
 #include "results/result_recording.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
+#include "tournament_builder.h"
 
 namespace tavrock::testing {
 
@@ -41,37 +42,13 @@ class ResultsFixture {
   // pointConversion: duels 3 / 1, matches 3 / 1, at most 3 duels.
   void Make(int players, int planned, bool pointConversion, int tiebreak = SumOfRatios) {
     m.DataDir = dir_;
-    PrepareOpening(m, "K417");
-    Tournament& x = m.T;
-    x.TournamentOpen = 1;
-    x.Round.PartnerCode = "K417";
-    SetupRecord& s = x.Setup;
-    s.TournamentName = "Desk Open";
-    s.RoundsPlanned = planned;
-    s.MaxRounds = 8;
-    s.Capacity = PlayerCapacity;
-    s.TournamentLanguage = 1;
-    s.ByePoints = 3;
-    s.MaxDuels = 3;
-    s.DuelWonPoints = 3;
-    s.DuelDrawnPoints = 1;
-    s.PointConversion = pointConversion ? 1 : 0;
-    s.MatchWonPoints = pointConversion ? 3 : 0;
-    s.MatchDrawnPoints = pointConversion ? 1 : 0;
-    s.TiebreakSystem = tiebreak;
-    DeriveSetupValues(x);
-    x.PlayerCount = players;
-    x.ActivePlayers = players;
-    x.Players.assign(static_cast<std::size_t>(players) + 1, PlayerRecord{});
-    for (int i = 1; i <= players; ++i) {
-      PlayerRecord& r = x.Players[static_cast<std::size_t>(i)];
-      r.PlayerNo = i;
-      r.PlayerName = "Player " + std::to_string(i);
-      r.Rating = DefaultRating;
-    }
-    x.Matches.Resize(8, (players + 1) / 2 + 1);
-    x.PlayerRounds.Resize(8, players);
-    x.Standings.assign(static_cast<std::size_t>(players) + 1, StandingsRow{});
+    TournamentBuilder(m, "K417", pointConversion ? Scoring::PointConversion : Scoring::PointScore)
+        .Name("Desk Open")
+        .Rounds(planned, 8)
+        .Tiebreak(tiebreak)
+        .Players(players);
+    m.T.Setup.ByePoints = 3;
+    m.T.Standings.assign(static_cast<std::size_t>(players) + 1, StandingsRow{});
   }
   void UseUk() {
     m.T.Setup.UkScoring = 1;
