@@ -1,18 +1,16 @@
 #include "core/windows/frm_tie.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <sstream>
 
-#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/standings.h"
+#include "core/tournament/partner_setup.h"
 #include "core/tournament/setup_rules.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
@@ -61,35 +59,6 @@ void frmTie::SelectMethod(int method) {
     option2_->setChecked(true);
 }
 
-// The second tournament's setup is read and written through a record of its
-// own; the open tournament's model (and the current language) stay as they are.
-bool frmTie::GiveMethodToPartner(int method) {
-  Model& m = model();
-  Platform& p = platform();
-  const std::string path = TournamentFilePath(m, m.T.Round.PartnerCode, SetupSuffix);
-  const FileReadResult read = ReadWholeFile(path);
-  if (read.Status == ReadStatus::Missing) {
-    ShowMsg(m, p, MsgTournamentSetupNotFound, MsgIcon::Exclamation, MsgButtons::Ok, true);
-    return false;
-  }
-  if (read.Status != ReadStatus::Ok) {
-    ShowSystemError(m, p, read.ErrorText);
-    return false;
-  }
-  SetupRecord partner;
-  std::istringstream in(read.Content);
-  ReadSetup(in, partner);
-  partner.TiebreakSystem = AllowedTiebreakSystem(partner, method);
-  std::ostringstream out;
-  WriteSetup(out, partner);
-  const std::string error = ReplaceFile(ResolvePathAnyCase(path), out.str());
-  if (!error.empty()) {
-    ShowSystemError(m, p, error);
-    return false;
-  }
-  return true;
-}
-
 void frmTie::Command1Click() {
   Model& m = model();
   Platform& p = platform();
@@ -109,7 +78,7 @@ void frmTie::Command1Click() {
   {
     Hourglass hourglass(p);
     if (IsFirstOfDouble(m)) {
-      if (!GiveMethodToPartner(method)) return;
+      if (!GiveTiebreakMethodToPartner(m, p, method)) return;
       QApplication::processEvents();
     }
     t.Setup.TiebreakSystem = method;

@@ -20,7 +20,6 @@ class frmTie : public ChildForm {
 
  private:
   void SelectMethod(int method);
-  bool GiveMethodToPartner(int method);
 
   QRadioButton* option1_ = nullptr;  // win percentage
   QRadioButton* option2_ = nullptr;  // sum of ratios
