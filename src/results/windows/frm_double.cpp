@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/model.h"
 #include "messages/windows/catalogue_captions.h"
@@ -43,11 +45,29 @@ void frmDouble::Fill(const DoubleTotalsGrid& g) {
   grid1_->SetCols(g.Cols);
   grid1_->SetRows(static_cast<int>(g.Rows.size()));
   grid1_->SetFixedRows(2);
+  const QFontMetrics metrics(grid1_->font());
   for (int c = 0; c < g.Cols; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
-    grid1_->SetColWidthTwips(c, g.WidthsTwips[i]);
+    // The stated width, or what the column's widest text needs in this font.
+    int needed = 0;
+    for (const auto& row : g.Rows)
+      if (i < row.size()) needed = std::max(needed, metrics.horizontalAdvance(ToQString(row[i])) + 10);
+    grid1_->SetColWidthTwips(c, std::max(g.WidthsTwips[i], needed * 15));
     grid1_->SetFixedAlignment(c, (g.HeadCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     grid1_->SetColAlignment(c, (g.CellCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
+  // The window is never narrower than its columns in the platform's font.
+  int columns = 0;
+  for (int c = 0; c < g.Cols; ++c) columns += TwipsToPixels(grid1_->ColWidthTwips(c));
+  const int needed = columns + 2 * TwipsToPixels(150) + grid1_->frameWidth() * 2 +
+                     grid1_->verticalScrollBar()->sizeHint().width();
+  if (width() < needed) {
+    setMaximumWidth(std::max(maximumWidth(), needed));
+    QWidget* frame = Frame();
+    const int extra = frame != this ? frame->width() - width() : 0;
+    resize(needed, height());
+    if (frame != this) frame->resize(needed + extra, frame->height());
+    CentreInHost();
   }
   const int rows = static_cast<int>(g.Rows.size());
   for (int r = 0; r < rows; ++r) {

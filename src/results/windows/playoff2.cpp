@@ -40,7 +40,12 @@ QString LabelText(const std::string& text) {
 
 playoff2::playoff2(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::PlayoffResults), QStringLiteral("Playoff Results")) {
-  auto* layout = new QHBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  label4_ = new QLabel(this);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  outer->addWidget(label4_);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
 
   auto* left = new QVBoxLayout;
   auto* label3 = new QLabel(QStringLiteral("Match Result Players"), this);
@@ -58,10 +63,7 @@ playoff2::playoff2(WindowHost& host)
   layout->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  label4_ = new QLabel(this);
-  label4_->setObjectName(QStringLiteral("Label4"));
-  label4_->setWordWrap(true);
-  right->addWidget(label4_);
+  right->addSpacing(label3->sizeHint().height());
   auto* boxes = new QGridLayout;
   auto* label1 = new QLabel(QStringLiteral("Match"), this);
   label1->setObjectName(QStringLiteral("Label1"));
@@ -99,7 +101,7 @@ playoff2::playoff2(WindowHost& host)
   buttons->addWidget(command1);
   buttons->addWidget(command2);
   right->addLayout(buttons);
-  layout->addLayout(right, 1);
+  layout->addLayout(right);
 
   connect(command1, &QPushButton::clicked, this, &playoff2::Command1Click);
   connect(command2, &QPushButton::clicked, this, &playoff2::Command2Click);
