@@ -293,6 +293,7 @@ bool frmSpillere::Load() {
 }
 
 void frmSpillere::Activate() {
+  if (closed_) return;  // a closed window may still be handed the activation once
   Run([this] { entry_->Activate(); });
   if (entry_->CloseRequested) close();
 }
