@@ -177,18 +177,42 @@ TEST_F(PlayoffWindows, EnterResultsHandsOverToTheResultWindow) {
   EXPECT_TRUE(text2->text().isEmpty());
 }
 
-TEST_F(PlayoffWindows, TheResultWindowWithoutAReadablePairingReturnsToThePairing) {
-  Tournament(3);
-  std::ofstream(dir / "K417elim.dat") << "4\r\n1\r\n";
-  FakeHost host(m, p);
-  auto* results = host.Open(new playoff2(host));
-  results->Activate();
-  ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text, "File of single-elimination pairing not found\r\rDid you make the pairing?");
-  QApplication::processEvents();
-  EXPECT_EQ(host.FindChildForm(QString::fromLatin1(FormName::PlayoffResults)), nullptr);
-  EXPECT_NE(host.FindChildForm(QString::fromLatin1(FormName::Playoff)), nullptr);
-  EXPECT_EQ(m.T.PlayoffSize, 0);
+// A playoff file of the given size with player `player` in slot 1 and score
+// `score` in slot 2 of the first stage.
+std::string ElimFile(int size, int player, int score, int lines = 193) {
+  std::string text = std::to_string(size) + "\r\n";
+  for (int i = 2; i <= lines; ++i) text += std::to_string(i == 3 ? player : i == 16 ? score : 0) + "\r\n";
+  return text;
+}
+
+TEST_F(PlayoffWindows, TheResultWindowRefusesABrokenPlayoffFile) {
+  const std::vector<std::pair<const char*, std::string>> table{
+      {"cut off", ElimFile(4, 1, 0, 100)},  {"size 6", ElimFile(6, 1, 0)},    {"size 0", ElimFile(0, 1, 0)},
+      {"player 7 of 6", ElimFile(4, 7, 0)}, {"score 12", ElimFile(4, 1, 12)}, {"a letter", "4\r\nx\r\n"},
+  };
+  for (const auto& [name, text] : table) {
+    Tournament(3);
+    m.T.PlayoffSize = 8;
+    m.T.Playoff.at(1, 2) = 5;
+    std::ofstream(dir / "K417elim.dat", std::ios::binary) << text;
+    ScriptedPlatform quiet;
+    FakeHost host(m, quiet);
+    auto* results = host.Open(new playoff2(host));
+    results->Activate();
+    ASSERT_EQ(quiet.Messages.size(), 1u) << name;
+    EXPECT_EQ(quiet.Messages[0].Text,
+              "File of single-elimination pairing not found\r\rDid you make the pairing?")
+        << name;
+    EXPECT_EQ(quiet.Messages[0].Icon, MsgIcon::Exclamation) << name;
+    EXPECT_TRUE(quiet.Messages[0].Beep) << name;
+    QApplication::processEvents();
+    EXPECT_EQ(host.FindChildForm(QString::fromLatin1(FormName::PlayoffResults)), nullptr) << name;
+    EXPECT_NE(host.FindChildForm(QString::fromLatin1(FormName::Playoff)), nullptr) << name;
+    EXPECT_EQ(m.T.PlayoffSize, 8) << name;
+    EXPECT_EQ(m.T.Playoff.at(1, 2), 5) << name;
+    std::ifstream in(dir / "K417elim.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << name;
+  }
 }
 
 TEST_F(PlayoffWindows, DoubleTotalsGridTakesTheRowsAndTheCaption) {
