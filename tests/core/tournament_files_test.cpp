@@ -233,6 +233,12 @@ TEST_F(TournamentFiles, UnreadableRoundFilesBeforeTheFirstDrawAreRefused) {
       {"match file of the wrong layout", "K417kamp.dat", "1,2,3\r\n", MsgMatchFileNotFoundOr},
       {"match file with a text", "K417kamp.dat", "0,0,x,0\r\n", MsgMatchFileNotFoundOr},
       {"match file that cannot be opened", "K417kamp.dat", nullptr, MsgMatchFileNotFoundOr},
+      {"match file with a table beyond the field", "K417kamp.dat",
+       "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n"
+       "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n"
+       "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n3,0,0,0,0,0,0,0\r\n5,0,0,0,0,0,0,0\r\n6,0,0,0,0,0,0,0\r\n"
+       "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n",
+       MsgMatchFileNotFoundOr},
       {"player-round file of the wrong layout", "K417skem.dat", "2,5,0\r\n", MsgMatchRecordsNotFoundOr},
       {"player-round file that cannot be opened", "K417skem.dat", nullptr, MsgMatchRecordsNotFoundOr},
   };
@@ -715,6 +721,22 @@ TEST_F(TournamentFiles, SecondTournamentWithRoundsInItsTablesKeepsItsPlayers) {
     ExpectOpenFailure(MsgMatchFileNotFoundOr);
     EXPECT_EQ(fresh.Read("K417delt.dat"), FourPlayers);
     EXPECT_FALSE(fresh.Exists("K417fast.dat"));
+  }
+
+  // Without a player file of its own, tables for a field are no reason to
+  // take the first tournament's players either.
+  {
+    TempDir fresh;
+    m.DataDir = fresh.Path();
+    Open("K417", 0, 0);
+    m.T.Round.PartnerCode = "A100";
+    m.T.Round.DoubleRole = 2;
+    p.Messages.clear();
+    fresh.Write("A100delt.dat", FivePlayers);
+    fresh.Write("K417kamp.dat", FourPlayerMatchFile({"RR", "RR"}));
+    EXPECT_FALSE(LoadTournamentData(m, p));
+    ExpectOpenFailure(MsgMatchFileNotFoundOr);
+    EXPECT_FALSE(fresh.Exists("K417delt.dat"));
   }
 
   // Sound tables behind counters of none: the rounds are counted from the

@@ -66,19 +66,20 @@ void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
            MsgButtons::Ok, true);
 }
 
-// Every item a number, a whole number of blocks of `perBlock` items, and
-// every one 0: a round file saved before the first draw, whatever the size
-// of the field then.
-bool IsRoundFileOfZeros(const std::string& content, int perBlock) {
+// Every item of a round file a number, those after the first `items` all 0
+// and a whole number of blocks of `perBlock` items: the rest of a file saved
+// for a field of another size before the first draw, or (with `items` 0) the
+// whole of such a file.
+bool ZerosAfter(const std::string& content, long long items, int perBlock) {
   std::istringstream in(content);
   ItemReader r(in);
-  long long items = 0;
+  long long count = 0;
   while (!r.AtEnd()) {
     double v = 0;
-    if (!r.ReadReal(v) || v != 0) return false;
-    ++items;
+    if (!r.ReadReal(v) || (count >= items && v != 0)) return false;
+    ++count;
   }
-  return perBlock > 0 && items % perBlock == 0;
+  return perBlock > 0 && count >= items && (count - items) % perBlock == 0;
 }
 
 // Whether the match file may hold a table of a drawn round, read without
@@ -478,8 +479,9 @@ bool LoadTournamentData(Model& m, Platform& p) {
   t.Matches.Resize(maxRounds, capacity / 2 + 1);
   t.PlayerRounds.Resize(maxRounds, capacity);
 
-  // A match file that exists must be read, also before the first draw; only
-  // a file of zeros saved for a field of another size (players enrolled
+  // A match file that exists must be read, also before the first draw, and
+  // must fit the field: only zeros may stand beyond it, and before the first
+  // draw a file of zeros saved for a field of another size (players enrolled
   // since) stands for "no round drawn".
   if (matchFile.Status == ReadStatus::Missing) {
     if (d > 0) return fail(MsgMatchFileNotFoundOr, matchFile);
@@ -487,8 +489,10 @@ bool LoadTournamentData(Model& m, Platform& p) {
     return fail(MsgMatchFileNotFoundOr, matchFile);
   } else {
     std::istringstream in(matchFile.Content);
-    if (!ReadMatchTable(in, t.Matches, SlotCount(t), maxRounds, n)) {
-      if (d > 0 || !IsRoundFileOfZeros(matchFile.Content, 6 * maxRounds))
+    const int perSlot = 6 * maxRounds;
+    if (!ReadMatchTable(in, t.Matches, SlotCount(t), maxRounds, n) ||
+        !ZerosAfter(matchFile.Content, static_cast<long long>(SlotCount(t)) * perSlot, perSlot)) {
+      if (d > 0 || !ZerosAfter(matchFile.Content, 0, perSlot))
         return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
       t.Matches.Clear();
     }
@@ -515,8 +519,10 @@ bool LoadTournamentData(Model& m, Platform& p) {
     return fail(MsgMatchRecordsNotFoundOr, roundsFile);
   } else {
     std::istringstream in(roundsFile.Content);
-    if (!ReadPlayerRoundTable(in, t.PlayerRounds, n, maxRounds)) {
-      if (drawn > 0 || !IsRoundFileOfZeros(roundsFile.Content, 2 * maxRounds))
+    const int perPlayer = 2 * maxRounds;
+    if (!ReadPlayerRoundTable(in, t.PlayerRounds, n, maxRounds) ||
+        !ZerosAfter(roundsFile.Content, static_cast<long long>(n) * perPlayer, perPlayer)) {
+      if (drawn > 0 || !ZerosAfter(roundsFile.Content, 0, perPlayer))
         return fail(MsgMatchRecordsNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
       t.PlayerRounds.Clear();
     }
