@@ -3,7 +3,8 @@
 #include "core/windows/setup_commands.h"
 #include "players/windows/players_commands.h"
 #include "results/windows/playoff_commands.h"
+#include "results/windows/results_commands.h"
 
 std::vector<CommandTable> AllCommandTables() {
-  return {SetupCommands(), PlayerCommands(), PlayoffCommands()};
+  return {SetupCommands(), PlayerCommands(), ResultsCommands(), PlayoffCommands()};
 }

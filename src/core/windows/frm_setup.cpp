@@ -56,12 +56,13 @@ int MaxLengthOf(const char* box) {
   return 32767;
 }
 
-// The result-entry window is refreshed after the late deletion of round 1's
-// results only while it is open. It does not exist yet: once it does, refill
-// its lists here and show its drawn-duels box ("0") and label with point
-// conversion, hide both without.
-void RefreshOpenResultEntry(WindowHost& host, bool /*pointConversionOn*/) {
-  if (host.FindChildForm(QString::fromLatin1(FormName::ResultEntry)) == nullptr) return;
+// The result-entry window, when it is open, refills its lists and shows or
+// hides its drawn-duels box after the late deletion of round 1's results.
+void RefreshOpenResultEntry(WindowHost& host, bool pointConversionOn) {
+  QWidget* form = host.FindChildForm(QString::fromLatin1(FormName::ResultEntry));
+  if (form == nullptr) return;
+  QMetaObject::invokeMethod(form, "RefreshAfterScoringSwitch", Qt::DirectConnection,
+                            Q_ARG(bool, pointConversionOn));
 }
 
 }  // namespace
