@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/files/setup_files.h"
 #include "core/messages.h"
@@ -71,9 +72,18 @@ bool frmResDisk::Describe() {
     return false;
   }
   setWindowTitle(ToQString(Msg(m, MsgDisketteInputOfMatchResults) + std::to_string(m.T.Round.CurrentRound)));
+  // The closing sentence wraps; the lines of the format keep their width.
   QString text;
-  for (const std::string& line : ResultsFileFormatLines(m)) text += ToQString(line) + QLatin1Char('\n');
+  int widest = 0;
+  const std::vector<std::string> lines = ResultsFileFormatLines(m);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString line = ToQString(lines[i]);
+    text += line + QLatin1Char('\n');
+    if (i + 1 < lines.size()) widest = std::max(widest, label1_->fontMetrics().horizontalAdvance(line));
+  }
   text.chop(1);
+  label1_->setWordWrap(true);
+  label1_->setMinimumWidth(widest + 2 * label1_->margin() + 2 * label1_->frameWidth() + 4);
   label1_->setText(text);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -198,6 +199,9 @@ frmResult::frmResult(WindowHost& host)
 bool frmResult::Converts() const { return model().T.Setup.PointConversion == 1; }
 
 bool frmResult::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   Model& m = model();
   Quiet quiet(quiet_);
   QString info;

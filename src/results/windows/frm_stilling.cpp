@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,6 +67,10 @@ frmStilling::frmStilling(WindowHost& host)
 }
 
 bool frmStilling::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
   ApplyCatalogueCaptions(this, model().Language);
   label1_->setText(Lines(StandingsNoteLines(model())));
   label1_->setVisible(!label1_->text().isEmpty());
@@ -96,6 +101,7 @@ void frmStilling::ShowStandings(WindowHost& host) {
   form->label1_->setText(Lines(view.Note));
   form->label1_->setVisible(!view.Note.empty());
   form->grid1_->SetWaitPointer(false);
+  if (!form->Frame()->isMaximized() && !form->Frame()->isMinimized()) form->ApplyWidth();
   form->show();
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -70,19 +71,26 @@ BreakdownLayout BreakdownForm::LoadLayout() const {
 }
 
 bool BreakdownForm::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   Model& m = model();
   ApplyCatalogueCaptions(this, m.Language);
   layout_ = LoadLayout();
   label2_->clear();
   FillGridView(*grid1_, BreakdownGridAtLoad(m, layout_));
   SetExplanation();
+  ApplySize();
+  CentreInHost();
+  text1_->setFocus();
+  return true;
+}
+
+void BreakdownForm::ApplySize() {
   if (winPercentage_)
     SetStatedSize(9630, 4900);
   else
     SetStatedSize(9465, 5160);
-  CentreInHost();
-  text1_->setFocus();
-  return true;
 }
 
 void BreakdownForm::SetExplanation() {
@@ -130,6 +138,7 @@ void BreakdownForm::Command1Click() {
     return;
   }
   FillGridView(*grid1_, BuildBreakdown(m, layout_, *player, platform().DecimalSign()));
+  ApplySize();
 }
 
 void BreakdownForm::Command2Click() { close(); }

@@ -33,6 +33,7 @@ class BreakdownForm : public ChildForm {
   // The layout fixed when the window loads.
   tavrock::BreakdownLayout LoadLayout() const;
   void SetExplanation();
+  void ApplySize();
 
   bool winPercentage_;
   tavrock::BreakdownLayout layout_ = tavrock::BreakdownLayout::Ratio;

@@ -1,11 +1,41 @@
 #include "results/windows/view_grid_fill.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/qt/text_convert.h"
+#include "widgets/twips.h"
+
 namespace tavrock {
 
 namespace {
 
 Qt::Alignment ToQt(CellAlign a) {
   return (a == CellAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// Widens every column that its stated width would clip in the platform's
+// font, and keeps the grid at least as wide as its columns.
+void FitColumns(GridView& grid, const ViewGrid& g) {
+  const QFontMetrics cells(grid.font());
+  const QFontMetrics heads(grid.horizontalHeader()->font());
+  constexpr int kPadding = 12;
+  int total = 0;
+  for (int c = 0; c < g.Cols; ++c) {
+    int need = 0;
+    for (int r = 0; r < g.Rows; ++r) {
+      const std::string& text = g.At(r, c);
+      if (text.empty()) continue;
+      const QFontMetrics& fm = r < g.FixedRows ? heads : cells;
+      need = std::max(need, fm.horizontalAdvance(ToQString(text)) + kPadding);
+    }
+    const int px = std::max(TwipsToPixels(grid.ColWidthTwips(c)), need);
+    if (px > TwipsToPixels(grid.ColWidthTwips(c))) grid.SetColWidthTwips(c, px * 15);
+    total += TwipsToPixels(grid.ColWidthTwips(c));
+  }
+  grid.setMinimumWidth(total + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width());
 }
 
 }  // namespace
@@ -29,6 +59,7 @@ void FillGridView(GridView& grid, const ViewGrid& g) {
   for (int r = 0; r < g.Rows; ++r)
     for (int c = 0; c < g.Cols; ++c)
       if (!g.At(r, c).empty()) grid.SetText(r, c, g.At(r, c));
+  FitColumns(grid, g);
   grid.SetSelection(g.SelFirstRow, g.SelFirstCol, g.SelLastRow, g.SelLastCol);
   grid.SetHighlight(g.Highlight);
   grid.setUpdatesEnabled(true);
