@@ -491,7 +491,7 @@ void frmResult::ScoreBoxClick(QLineEdit* box) {
   const std::optional<int> o = Whole(other, 1);
   const std::optional<int> d = Whole(text5_, 1);
   if (next >= 1 && o && d && next + *o + *d > model().T.Setup.MaxDuels) {
-    if (!pic8_->isVisible()) ShowMark();
+    if (pic8_->isHidden()) ShowMark();
     text5_->setFocus();
   }
 }
@@ -581,7 +581,7 @@ void frmResult::Command1Click() {
   const Tournament& t = m.T;
   const bool earlier = option2_->isChecked();
 
-  if (pic8_->isVisible()) {
+  if (!pic8_->isHidden()) {
     HideMark();
     SetText(text3_, QString());
     SetText(text4_, QString());

@@ -1,0 +1,270 @@
+// The result entry, standings and tiebreaker windows on a fake host, driven
+// by objectName through the scripted platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/files/setup_files.h"
+#include "core/standings.h"
+#include "fake_host.h"
+#include "platform/qt/text_convert.h"
+#include "results/windows/frm_result.h"
+#include "results/windows/frm_stilling.h"
+#include "results/windows/tie.h"
+#include "scripted_platform.h"
+#include "test_dir.h"
+#include "tournament_builder.h"
+#include "widgets/form_names.h"
+#include "widgets/grid_view.h"
+
+namespace tavrock {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeHost;
+using testing::Scoring;
+using testing::TournamentBuilder;
+
+template <typename T>
+T* Find(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(QString::fromLatin1(name));
+  if (w == nullptr) throw std::runtime_error(std::string("no control ") + name);
+  return w;
+}
+
+void Type(QWidget* form, const char* box, const char* text) {
+  Find<QLineEdit>(form, box)->setText(QString::fromLatin1(text));
+}
+
+void Press(QWidget* w) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ResultWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = tavrock::testing::UniqueTestDir("tavrock_results_win_");
+    m.DataDir = dir.string() + "/";
+    m.ProgramDir = m.DataDir;
+  }
+  void TearDown() override {
+    QApplication::processEvents();
+    fs::remove_all(dir);
+  }
+  // Six players; round 1 complete, round 2 pending (1-3, 2-5, 4-6).
+  TournamentBuilder& RoundTwo(Scoring scoring) {
+    builder = std::make_unique<TournamentBuilder>(m, "K417", scoring);
+    builder->Rounds(3).Players(6);
+    const bool duels = scoring != Scoring::PointScore;
+    builder->Table(1, 1, 2, duels ? 2 : 6, duels ? 1 : 3)
+        .Table(1, 3, 4, duels ? 1 : 4, duels ? 1 : 4, duels ? 1 : 0);
+    builder->Table(1, 5, 6, duels ? 2 : 9, 0);
+    builder->PendingTable(2, 1, 3).PendingTable(2, 2, 5).PendingTable(2, 4, 6);
+    EXPECT_TRUE(builder->SaveAll(p));
+    CalcStandings(m);
+    return *builder;
+  }
+  frmResult* OpenResult() { return host.Open(new frmResult(host)); }
+
+  fs::path dir;
+  Model m;
+  ScriptedPlatform p;
+  FakeHost host{m, p};
+  std::unique_ptr<TournamentBuilder> builder;
+};
+
+TEST_F(ResultWindowsTest, EntryWithAutoSaveWritesTheRoundStateToo) {
+  RoundTwo(Scoring::PointConversion);
+  frmResult* form = OpenResult();
+  ASSERT_NE(form, nullptr);
+  Type(form, "Text2", "2");
+  EXPECT_EQ(FromQString(Find<QLabel>(form, "Pic4")->text()), "Player 2");
+  Type(form, "Text3", "2");
+  Type(form, "Text4", "0");
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_EQ(m.T.Matches.at(2, 2).ScoreA, 2);
+  EXPECT_EQ(m.T.Round.LastResultsRound, 2);
+  RoundState saved;
+  std::istringstream in(ReadFile(m.T.RoundStatePath));
+  ASSERT_TRUE(ReadRoundState(in, saved));
+  EXPECT_EQ(saved.LastResultsRound, 2);
+  // The table left the outstanding list; the boxes are reset.
+  EXPECT_EQ(Find<QListWidget>(form, "List1")->count(), 2);
+  EXPECT_TRUE(Find<QLineEdit>(form, "Text2")->text().isEmpty());
+  EXPECT_EQ(Find<QLineEdit>(form, "Text5")->text(), QStringLiteral("0"));
+}
+
+TEST_F(ResultWindowsTest, ClosingRecountsAndRedrawsTheStatusOnce) {
+  RoundTwo(Scoring::PointScore);
+  frmResult* form = OpenResult();
+  Find<QCheckBox>(form, "Check2")->setChecked(false);
+  for (const char* table : {"1", "2", "3"}) {
+    Type(form, "Text2", table);
+    Type(form, "Text3", "3");
+    Type(form, "Text4", "3");
+    if (std::string(table) != "3") Find<QPushButton>(form, "Command1")->click();
+  }
+  EXPECT_EQ(m.T.Round.RoundsCompleted, 1);       // typing completes nothing
+  Find<QPushButton>(form, "Command1")->click();  // the last table closes the window
+  QApplication::processEvents();
+  EXPECT_EQ(m.T.Round.RoundsCompleted, 2);
+  EXPECT_EQ(std::count(host.Steps().begin(), host.Steps().end(), "status"), 1);
+  EXPECT_EQ(host.FindChildForm(QString::fromLatin1(FormName::ResultEntry)), nullptr);
+}
+
+TEST_F(ResultWindowsTest, TableAndRoundBoxesTakeWholeNumbersOnly) {
+  RoundTwo(Scoring::PointScore);
+  frmResult* form = OpenResult();
+  Type(form, "Text2", "1.");
+  EXPECT_TRUE(Find<QLabel>(form, "Pic4")->text().isEmpty());
+  Type(form, "Text2", "+1");
+  EXPECT_TRUE(Find<QLabel>(form, "Pic4")->text().isEmpty());
+  Type(form, "Text2", "1");
+  EXPECT_FALSE(Find<QLabel>(form, "Pic4")->text().isEmpty());
+  // A table number that is no whole number is not entered either.
+  Type(form, "Text3", "6");
+  Type(form, "Text4", "3");
+  Type(form, "Text2", "1e0");
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_FALSE(m.T.Matches.at(2, 1).HasResult());
+}
+
+TEST_F(ResultWindowsTest, TheWholeResultIsCheckedAgainAtEnter) {
+  RoundTwo(Scoring::PointConversion);
+  frmResult* form = OpenResult();
+  Type(form, "Text2", "1");
+  Type(form, "Text5", "1");  // drawn duel typed first
+  Type(form, "Text3", "2");
+  Type(form, "Text4", "1");  // four duels in all
+  EXPECT_TRUE(Find<QLabel>(form, "Pic8")->isVisibleTo(form));
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_FALSE(m.T.Matches.at(2, 1).HasResult());
+  EXPECT_FALSE(Find<QLabel>(form, "Pic8")->isVisibleTo(form));
+}
+
+TEST_F(ResultWindowsTest, NameSearchSelectsEveryNameOfThePrefixWhateverTheCase) {
+  RoundTwo(Scoring::PointScore);
+  frmResult* form = OpenResult();
+  Type(form, "Text6", "pLAYER");
+  auto* list2 = Find<QListWidget>(form, "List2");
+  EXPECT_EQ(list2->selectedItems().size(), 6);
+  Type(form, "Text6", "player 5");
+  ASSERT_EQ(list2->selectedItems().size(), 1);
+  EXPECT_EQ(list2->currentItem()->text(), QStringLiteral("Player 5"));
+  // Player 5 is table 2's second player: the focus goes to his score box.
+  emit list2->itemDoubleClicked(list2->currentItem());
+  EXPECT_EQ(Find<QLineEdit>(form, "Text2")->text(), QStringLiteral("2"));
+  EXPECT_TRUE(Find<QLineEdit>(form, "Text6")->text().isEmpty());
+}
+
+TEST_F(ResultWindowsTest, ClickCyclesOfTheScoreBoxes) {
+  RoundTwo(Scoring::PointConversion);
+  frmResult* form = OpenResult();
+  Type(form, "Text2", "1");
+  auto* text3 = Find<QLineEdit>(form, "Text3");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    Press(text3);
+    seen.push_back(FromQString(text3->text()));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "2", "0"}));
+  auto* text5 = Find<QLineEdit>(form, "Text5");
+  text5->clear();
+  seen.clear();
+  for (int i = 0; i < 5; ++i) {
+    Press(text5);
+    seen.push_back(FromQString(text5->text()));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "2", "3", "0"}));
+}
+
+TEST_F(ResultWindowsTest, EarlierRoundChangeRecomputesTheStandingsAtOnce) {
+  RoundTwo(Scoring::PointScore);
+  ASSERT_EQ(m.T.Standings[1].PlayerNo, 5);  // 9 points
+  frmResult* form = OpenResult();
+  Find<QRadioButton>(form, "Option2")->click();
+  Type(form, "Text1", "1");
+  EXPECT_FALSE(Find<QCheckBox>(form, "Check1")->isChecked());
+  EXPECT_EQ(Find<QListWidget>(form, "List1")->count(), 3);
+  Type(form, "Text2", "3");
+  Type(form, "Text3", "0");
+  Type(form, "Text4", "9");
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_TRUE(p.Messages.empty());  // no question
+  EXPECT_EQ(m.T.Standings[1].PlayerNo, 6);
+  EXPECT_EQ(m.T.Round.LastResultsRound, 1);
+}
+
+TEST_F(ResultWindowsTest, PreviousRoundIsRefusedInRoundOne) {
+  builder = std::make_unique<TournamentBuilder>(m, "K417", Scoring::PointScore);
+  builder->Rounds(3).Players(2).PendingTable(1, 1, 2);
+  frmResult* form = OpenResult();
+  Find<QRadioButton>(form, "Option2")->click();
+  EXPECT_TRUE(Find<QRadioButton>(form, "Option1")->isChecked());
+}
+
+TEST_F(ResultWindowsTest, SetupRefreshShowsOrHidesTheDrawnDuels) {
+  RoundTwo(Scoring::PointScore);
+  frmResult* form = OpenResult();
+  EXPECT_FALSE(Find<QLineEdit>(form, "Text5")->isVisibleTo(form));
+  m.T.Setup.PointConversion = 1;
+  ASSERT_TRUE(
+      QMetaObject::invokeMethod(form, "RefreshAfterScoringSwitch", Qt::DirectConnection, Q_ARG(bool, true)));
+  EXPECT_TRUE(Find<QLineEdit>(form, "Text5")->isVisibleTo(form));
+  EXPECT_TRUE(Find<QLabel>(form, "Label2")->isVisibleTo(form));
+  EXPECT_EQ(Find<QLineEdit>(form, "Text5")->text(), QStringLiteral("0"));
+}
+
+TEST_F(ResultWindowsTest, ProvisionalStandingsLeaveTheCompletedRoundsBehind) {
+  RoundTwo(Scoring::PointScore);
+  m.T.Matches.at(2, 1).ScoreA = 0;
+  ASSERT_TRUE(StoreMatchResult(m.T, 2, 1, 9, 0, 0));
+  const double before = m.T.Standings[1].Points;
+  m.T.ProvisionalMode = 1;
+  frmStilling::ShowStandings(host);
+  EXPECT_EQ(m.T.ProvisionalMode, 0);
+  EXPECT_EQ(m.T.Standings[1].Points, before);
+  auto* form = host.FindChildForm(QString::fromLatin1(FormName::Standings));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(FromQString(form->windowTitle()), "Provisional Standings in round 2 at 14:30:00");
+  auto* grid = Find<GridView>(form, "Grid1");
+  EXPECT_EQ(grid->Rows(), 7);
+  EXPECT_EQ(grid->Text(1, 1), "  1");  // 6 + 9 points
+}
+
+TEST_F(ResultWindowsTest, BreakdownRefusesAnInactivePlayer) {
+  RoundTwo(Scoring::PointScore);
+  builder->Status(4, 2);
+  tie* form = host.Open(new tie(host));
+  ASSERT_NE(form, nullptr);
+  Type(form, "Text1", "4");
+  EXPECT_EQ(FromQString(Find<QLabel>(form, "Label2")->text()), "Player 4");
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{"This player is deleted or has dropped out"}));
+  EXPECT_TRUE(p.Messages[0].Beep);
+  Type(form, "Text1", "2.");
+  Find<QPushButton>(form, "Command1")->click();
+  EXPECT_EQ(p.Messages.size(), 1u);
+  Type(form, "Text1", "7");
+  EXPECT_TRUE(Find<QLabel>(form, "Label2")->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace tavrock
