@@ -276,8 +276,6 @@ std::vector<TopEightRow> TopEight(const Model& m) {
   return top;
 }
 
-bool HasEnoughPlayersForSummary(const Model& m) { return m.T.ActivePlayers > 7; }
-
 bool HasDecidedPlayoffMatch(const PlayoffGrid& grid) {
   for (int stage = 1; stage <= 4; ++stage)
     for (int pair = 1; pair <= 8; ++pair)

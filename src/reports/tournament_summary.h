@@ -11,6 +11,7 @@
 
 #include "core/model.h"
 #include "core/print_frame.h"
+#include "core/tournament_phase.h"  // HasEnoughPlayersForSummary
 #include "platform/platform.h"
 
 namespace tavrock {
@@ -24,9 +25,6 @@ struct TopEightRow {
 // The best eight active players of T.Standings, in rank order (fewer when
 // fewer are active), walking the ranking positions only as far as they go.
 std::vector<TopEightRow> TopEight(const Model& m);
-
-// More than seven active players.
-bool HasEnoughPlayersForSummary(const Model& m);
 
 // Some playoff match of the grid is decided.
 bool HasDecidedPlayoffMatch(const PlayoffGrid& grid);
