@@ -1,0 +1,53 @@
+// The standings window of 998 players filled from the command on Qt's
+// offscreen platform: the provisional standings computed and undone, the
+// grid of every active player, the window sized to it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench_fixture.h"
+#include "core/standings.h"
+#include "fake_host.h"
+#include "results/windows/frm_stilling.h"
+#include "widgets/form_names.h"
+#include "widgets/grid_view.h"
+
+namespace tavrock {
+namespace {
+
+using bench::FullTournament;
+
+void ShowStandingsOf(benchmark::State& state, bool provisional) {
+  Model m = FullTournament("/nonexistent/", WinPercentage);
+  CalcStandings(m);
+  m.T.Round.RoundsCompleted = MaxMaxRounds - 1;
+  bench::BenchPlatform p;
+  testing::FakeHost host(m, p);
+  for (auto _ : state) {
+    if (provisional) m.T.ProvisionalMode = 1;
+    frmStilling::ShowStandings(host);
+    QApplication::processEvents();
+  }
+  QWidget* form = host.FindChildForm(QString::fromLatin1(FormName::Standings));
+  if (form == nullptr || form->findChild<GridView*>(QStringLiteral("Grid1"))->Rows() != PlayerCapacity + 2)
+    state.SkipWithError("the window does not show every player");
+}
+
+void BM_StandingsWindow998(benchmark::State& state) { ShowStandingsOf(state, false); }
+BENCHMARK(BM_StandingsWindow998)->Unit(benchmark::kMillisecond);
+
+void BM_ProvisionalStandingsWindow998(benchmark::State& state) { ShowStandingsOf(state, true); }
+BENCHMARK(BM_ProvisionalStandingsWindow998)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrock
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
