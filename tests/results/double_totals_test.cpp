@@ -239,6 +239,34 @@ TEST(DoubleTotalsReportTest, PointScorePagesBreakAfterTheCountedLines) {
   EXPECT_EQ(report.Pages()[1][8].substr(0, 17), "  4    4 Player 4");
 }
 
+TEST(DoubleTotalsReportTest, HalfPointsWithSumOfRatios) {
+  Double f(2, 3, 3);
+  f.UseSumOfRatios();
+  f.M.T.Setup.MatchDrawnPoints = 0.5;
+  f.M.T.HalfPoints = 1;
+  f.M.T.PageHeader = "Cup ";
+  // player, points, resistance, match-ratio sum, duel points, duel-ratio sum
+  f.Dir.Write("D100slut.dat", "1,4.5,10,1.2,3,1.1\r\n2,12,11,2,4,1.5\r\n");
+  f.Dir.Write("D101slut.dat", "1,5,10,1.3,3,1\r\n2,12.5,11,2.1,4,1.6\r\n");
+  const DoubleTotalsResult r = CalcDoubleTotals(f.M, f.P);
+  const DoubleTotalsGrid g = BuildDoubleTotalsGrid(f.M, f.P, r);
+  ASSERT_EQ(g.Cols, 12);
+  EXPECT_EQ(g.Rows[1], (std::vector<std::string>{"", "", "", "Points", "M-Ratio", "D-Ratio", "Points",
+                                                 "M-Ratio", "D-Ratio", "Points", "M-Ratio", "D-Ratio"}));
+  EXPECT_EQ(g.Rows[2][1], "  2");
+  EXPECT_EQ(g.Rows[3],
+            (std::vector<std::string>{"  2", "  1", "Player 1               ", "9.50", "250.00", "210.00",
+                                      "4.50", "120.00", "110.00", "5.00", "130.00", "100.00"}));
+  const ReportBuilder report = BuildDoubleTotalsReport(f.M, f.P, r);
+  const PrintedPage& page = report.Pages()[0];
+  ASSERT_EQ(page.size(), 10u);
+  EXPECT_EQ(page[5], "Rank  No Name                     Total    Total    Total");
+  EXPECT_EQ(page[6], "                                 Points   M-Ratio  D-Ratio");
+  // A total below 10 gets one more blank, so that the decimal signs align.
+  EXPECT_EQ(page[8], "  1    2 Player 2               24.50      410.00   310.00");
+  EXPECT_EQ(page[9], "  2    1 Player 1                9.50      250.00   210.00");
+}
+
 TEST(OutputDoubleTotalsTest, ShowsOrPrintsNothingWithoutSums) {
   Double f(2, 3, 3);
   f.Dir.Write("D100slut.dat", "1,9,20,0,0,0\r\n");

@@ -8,6 +8,7 @@
 
 #include <tuple>
 
+#include "core/files/setup_files.h"
 #include "playoff_fixture.h"
 
 namespace tavrock {
@@ -199,6 +200,53 @@ TEST(ExchangePlayoffPlayersTest, AFailedWriteTakesTheExchangeBack) {
   EXPECT_EQ(f.SeedingFile(), seeding);
   EXPECT_EQ(f.M.T.Playoff.at(1, 2), 3);
   EXPECT_EQ(f.P.Messages.size(), 1u);
+}
+
+// The second tournament D200 of a double with D100: six players, its own
+// standings 6, 5, 4, 3, 2, 1. In D100 players 1 to 5 have 9 to 5 points and
+// resistances 50 to 10, player 6 nothing; in D200 player p has p points and
+// no resistance. Combined: 1 to 5 all have 10, ordered by resistance.
+struct SecondOfDouble : PlayoffFixture {
+  SecondOfDouble() : PlayoffFixture({6, 5, 4, 3, 2, 1}, "D200") {
+    M.T.Round.PartnerCode = "D100";
+    M.T.Round.DoubleRole = 2;
+    for (int pos = 1; pos <= 6; ++pos) M.T.Standings[static_cast<std::size_t>(pos)].Points = 7 - pos;
+    RoundState first;
+    first.CurrentRound = first.RoundsCompleted = 3;
+    first.PartnerCode = "D200";
+    std::ostringstream out;
+    WriteRoundState(out, first);
+    Dir.Write("D100rund.dat", out.str());
+    Dir.Write("D100slut.dat",
+              "1,9,50,0,0,0\r\n2,8,40,0,0,0\r\n3,7,30,0,0,0\r\n4,6,20,0,0,0\r\n5,5,10,0,0,0\r\n");
+    Dir.Write("D200slut.dat",
+              "6,6,0,0,0,0\r\n5,5,0,0,0,0\r\n4,4,0,0,0,0\r\n3,3,0,0,0,0\r\n2,2,0,0,0,0\r\n1,1,0,0,0,0\r\n");
+  }
+};
+
+TEST(BuildPlayoffPairingTest, SecondTournamentSkipsInactivePlayersAndBringsInItsWinner) {
+  SecondOfDouble f;
+  f.Drop(2);
+  const PairingOutcome out = BuildPlayoffPairing(f.M, f.P, "4");
+  ASSERT_EQ(out.Result, PairingResult::Paired);
+  // Places 1, 3, 4, 5 (2 has dropped out); the second tournament's winner 6,
+  // without a combined total, takes 5's place and his 6 points put him last.
+  EXPECT_EQ(out.ListRows, (std::vector<std::string>{kSep, "  1 (  1) Player 1", "  4 (  6) Player 6", kSep,
+                                                    "  3 (  4) Player 4", "  2 (  3) Player 3", kSep}));
+  EXPECT_EQ(f.Dir.Read("D200dtot.dat"),
+            "1,\"010.0\"\r\n2,\"010.0\"\r\n3,\"010.0\"\r\n4,\"010.0\"\r\n5,\"010.0\"\r\n");
+}
+
+TEST(BuildPlayoffPairingTest, SecondTournamentRefusesACombinedOrderShorterThanTheBracket) {
+  SecondOfDouble f;
+  f.Drop(2);
+  f.Drop(3);
+  EXPECT_EQ(BuildPlayoffPairing(f.M, f.P, "4").Result, PairingResult::CombinedShort);
+  EXPECT_EQ(f.P.Beeps, 1);
+  EXPECT_TRUE(f.P.Messages.empty());
+  EXPECT_FALSE(f.Dir.Exists("D200elim.dat"));
+  EXPECT_FALSE(f.Dir.Exists("krxsepo.dat"));
+  EXPECT_EQ(f.M.T.PlayoffSize, 0);
 }
 
 // --- The winners' rule of the second tournament ------------------------------
