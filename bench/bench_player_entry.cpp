@@ -1,0 +1,115 @@
+// Player entry at the desk at the field's limit: the 998th enrolment from the
+// keyboard through the entry window (the Enter, the whole player file written
+// by Auto Save, and the refresh of the lists), a field of 998 enrolled one by
+// one, and the import of a pre-registration file of 998 records.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+#include <memory>
+
+#include "../tests/windows/fake_host.h"
+#include "bench_fixture.h"
+#include "core/model.h"
+#include "platform/qt/text_convert.h"
+#include "players/preregistration_file.h"
+#include "players/windows/frm_spillere.h"
+
+namespace tavrock {
+namespace {
+
+using bench::BenchDir;
+using bench::BenchPlatform;
+
+// An open tournament without rounds and with `players` enrolled, and its
+// entry window opened on a fake host.
+struct Desk {
+  Desk(const std::string& dir, int players) {
+    bench::MakeTournament(m, players, 8, dir);
+    m.T.Round.MaxPlayers = PlayerCapacity;
+    host = std::make_unique<testing::FakeHost>(m, p);
+    form = host->Open(new frmSpillere(*host));
+    form->Activate();
+    name = form->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    enter = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+  }
+  void Enrol(const std::string& player) {
+    name->setText(ToQString(player));
+    emit name->textEdited(name->text());
+    enter->click();
+  }
+  Model m;
+  BenchPlatform p;
+  std::unique_ptr<testing::FakeHost> host;
+  frmSpillere* form = nullptr;
+  QLineEdit* name = nullptr;
+  QPushButton* enter = nullptr;
+};
+
+void BM_EnterOfThe998thPlayer(benchmark::State& state) {
+  BenchDir dir;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto desk = std::make_unique<Desk>(dir.Path(), PlayerCapacity - 1);
+    state.ResumeTiming();
+    desk->Enrol("Last Player");
+    state.PauseTiming();
+    if (desk->m.T.PlayerCount != PlayerCapacity) state.SkipWithError("the 998th player was not enrolled");
+    desk.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EnterOfThe998thPlayer)->Unit(benchmark::kMillisecond);
+
+void BM_Enrol998OneByOne(benchmark::State& state) {
+  BenchDir dir;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto desk = std::make_unique<Desk>(dir.Path(), 0);
+    state.ResumeTiming();
+    for (int i = 1; i <= PlayerCapacity; ++i) desk->Enrol("Player " + std::to_string(i));
+    state.PauseTiming();
+    if (desk->m.T.PlayerCount != PlayerCapacity) state.SkipWithError("not every player was enrolled");
+    desk.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["per Enter"] = benchmark::Counter(static_cast<double>(state.iterations()) * PlayerCapacity,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Enrol998OneByOne)->Unit(benchmark::kMillisecond);
+
+void BM_ImportPreRegistrationsOf998(benchmark::State& state) {
+  BenchDir dir;
+  BenchPlatform p;
+  Model m;
+  bench::MakeTournament(m, 0, 8, dir.Path());
+  m.T.Setup.Sanctioned = 1;
+  m.T.Setup.RatingAdjusting = 1;
+  const std::string path = dir.Path() + "club.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 1; i <= PlayerCapacity; ++i)
+      out << "\"Club Player " << i << "\",\"" << 50000 + i << "\"," << 1500 + i % 400 << "\r\n";
+  }
+  for (auto _ : state)
+    if (!ImportPreRegistrations(m, p, path) || m.T.PreRegCount != PlayerCapacity)
+      state.SkipWithError("the import failed");
+}
+BENCHMARK(BM_ImportPreRegistrationsOf998)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrock
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
