@@ -419,6 +419,10 @@ void h1::UnloadChildForms() {
   // A frame closes its form first, so each form's own close step runs.
   const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
   for (QMdiSubWindow* window : windows) window->close();
+  // A close step may have shown the status window again (the result
+  // window's does): it closes too.
+  if (!IsClosed(status_))
+    if (auto* window = qobject_cast<QMdiSubWindow*>(status_->parentWidget())) window->close();
   lastActive_ = nullptr;
   selection_ = nullptr;
   status_ = nullptr;
