@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -105,8 +106,15 @@ frmPlayoff::frmPlayoff(WindowHost& host)
 }
 
 bool frmPlayoff::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(Frame())) {
+    // A fixed border without a minimise or maximise button.
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+  }
   ApplyCatalogueCaptions(this, model().Language);
   SetStatedSize(5400, 7200);
+  Frame()->setFixedSize(Frame()->size());
   CentreInHost();
   return true;
 }

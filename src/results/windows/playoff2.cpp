@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,8 +116,15 @@ playoff2::playoff2(WindowHost& host)
 }
 
 bool playoff2::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(Frame())) {
+    // A fixed border without a minimise or maximise button.
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+  }
   ApplyCatalogueCaptions(this, model().Language);
   SetStatedSize(7245, 5775);
+  Frame()->setFixedSize(Frame()->size());
   CentreInHost();
   return true;
 }
