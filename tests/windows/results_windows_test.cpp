@@ -18,6 +18,7 @@
 #include "core/standings.h"
 #include "fake_host.h"
 #include "platform/qt/text_convert.h"
+#include "results/windows/frm_res_disk.h"
 #include "results/windows/frm_result.h"
 #include "results/windows/frm_stilling.h"
 #include "results/windows/tie.h"
@@ -264,6 +265,62 @@ TEST_F(ResultWindowsTest, BreakdownRefusesAnInactivePlayer) {
   EXPECT_EQ(p.Messages.size(), 1u);
   Type(form, "Text1", "7");
   EXPECT_TRUE(Find<QLabel>(form, "Label2")->text().isEmpty());
+}
+
+TEST_F(ResultWindowsTest, UpdateProvisionalOnlyBeepsWhenNoRoundIsPending) {
+  RoundTwo(Scoring::PointScore);
+  frmStilling::ShowStandings(host);
+  auto* form = host.FindChildForm(QString::fromLatin1(FormName::Standings));
+  ASSERT_NE(form, nullptr);
+  m.T.Setup.RoundsPlanned = 1;  // the last planned round is complete
+  Find<QPushButton>(form, "Command2")->click();
+  EXPECT_EQ(p.Beeps, 1);
+  EXPECT_TRUE(p.Messages.empty());
+  EXPECT_EQ(FromQString(form->windowTitle()), "Standings after round 1 at 14:30:00");
+}
+
+TEST_F(ResultWindowsTest, DisketteWindowRefusesUkScoring) {
+  builder = std::make_unique<TournamentBuilder>(m, "K417", Scoring::UkScoring);
+  builder->Rounds(3).Players(2).PendingTable(1, 1, 2);
+  EXPECT_EQ(host.Open(new frmResDisk(host)), nullptr);
+  EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{"Sorry, the UK scoring system is not supported"}));
+  EXPECT_TRUE(p.Messages[0].Beep);
+}
+
+TEST_F(ResultWindowsTest, DisketteWindowReadsAndCountsTheResults) {
+  RoundTwo(Scoring::PointScore);
+  const std::string drive = m.DataDir + "A/";
+  fs::create_directories(drive);
+  std::ofstream(drive + "KRXMATCH.DAT", std::ios::binary) << "K417,2\r\n1,3,3\r\n2,9,9\r\n";
+  p.DriveA = drive;
+  p.DriveAPresentFlag = true;
+  frmResDisk* form = host.Open(new frmResDisk(host));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(FromQString(form->windowTitle()), "Diskette input of match results from round 2");
+  Find<QPushButton>(form, "Command1")->click();
+  auto* list = Find<QListWidget>(form, "List1");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), QStringLiteral("Result error 2 9 9"));
+  EXPECT_TRUE(FromQString(Find<QLabel>(form, "Label1")->text())
+                  .ends_with("\n\n1 match results for round 2 successfully recorded."));
+  EXPECT_EQ(m.T.Round.LastResultsRound, 2);
+  EXPECT_EQ(std::count(host.Steps().begin(), host.Steps().end(), "status"), 1);
+}
+
+TEST_F(ResultWindowsTest, WinPercentageBreakdownWindow) {
+  builder = std::make_unique<TournamentBuilder>(m, "K417", Scoring::PointConversion);
+  builder->Rounds(3).Tiebreak(WinPercentage).Players(2).Table(1, 1, 2, 2, 1);
+  CalcStandings(m);
+  tie2* form = host.Open(new tie2(host));
+  ASSERT_NE(form, nullptr);
+  Type(form, "Text1", "2");
+  Find<QPushButton>(form, "Command1")->click();
+  auto* grid = Find<GridView>(form, "Grid1");
+  ASSERT_EQ(grid->Rows(), 2 + 1 + 1 + 4);
+  // Player 2 lost 1-2: 3 of 9 duel points; his opponent won every match.
+  EXPECT_EQ(grid->Text(2, 7), "33.3333");
+  EXPECT_EQ(grid->Text(3, 2), " 1/0");
+  EXPECT_EQ(grid->Text(7, 2), "100.0000%");
 }
 
 }  // namespace
