@@ -129,6 +129,13 @@ void Draw(Model& m, Platform& p) {
   DrawRound(m, p, DrawOptions{});
 }
 
+// A name read from an unquoted item may hold a double quote, which the file
+// format cannot carry: the writer drops it.
+std::string WithoutQuotes(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
 // Opens again what the session saved: it must open with the counters, the
 // players and the tables that the session left.
 void ExpectOpensAgain(const Model& m, const std::filesystem::path& dir) {
@@ -144,7 +151,8 @@ void ExpectOpensAgain(const Model& m, const std::filesystem::path& dir) {
   for (int pl = 1; pl <= was.PlayerCount; ++pl) {
     const PlayerRecord& a = was.Players.at(static_cast<std::size_t>(pl));
     const PlayerRecord& b = is.Players.at(static_cast<std::size_t>(pl));
-    FUZZ_CHECK(a.PlayerName == b.PlayerName && a.StatusCode == b.StatusCode && a.Rating == b.Rating);
+    FUZZ_CHECK(WithoutQuotes(a.PlayerName) == b.PlayerName && a.StatusCode == b.StatusCode &&
+               a.Rating == b.Rating);
   }
   for (int r = 1; r <= was.Round.CurrentRound; ++r)
     for (int s = 1; s <= was.PlayerCount / 2; ++s) {
