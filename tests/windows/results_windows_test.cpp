@@ -16,6 +16,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/standings.h"
+#include "core/windows/frm_setup.h"
 #include "fake_host.h"
 #include "platform/qt/text_convert.h"
 #include "results/windows/frm_res_disk.h"
@@ -321,6 +322,24 @@ TEST_F(ResultWindowsTest, WinPercentageBreakdownWindow) {
   EXPECT_EQ(grid->Text(2, 7), "33.3333");
   EXPECT_EQ(grid->Text(3, 2), " 1/0");
   EXPECT_EQ(grid->Text(7, 2), "100.0000%");
+}
+
+TEST_F(ResultWindowsTest, LateDeletionOfRoundOneRefreshesAnOpenResultEntry) {
+  builder = std::make_unique<TournamentBuilder>(m, "K417", Scoring::PointScore);
+  builder->Rounds(3).Players(4).Table(1, 1, 2, 6, 3).PendingTable(1, 3, 4);
+  ASSERT_TRUE(builder->SaveAll(p));
+  frmResult* result = OpenResult();
+  ASSERT_EQ(Find<QListWidget>(result, "List1")->count(), 1);
+  EXPECT_FALSE(Find<QLineEdit>(result, "Text5")->isVisibleTo(result));
+  frmSetup* setup = host.Open(new frmSetup(host));
+  ASSERT_NE(setup, nullptr);
+  p.Answers.push_back(MsgAnswer::Ok);
+  setup->Label2Click();  // point conversion on: round 1's results go
+  ASSERT_EQ(m.T.Setup.PointConversion, 1);
+  EXPECT_EQ(Find<QListWidget>(result, "List1")->count(), 2);
+  EXPECT_TRUE(Find<QLineEdit>(result, "Text5")->isVisibleTo(result));
+  EXPECT_TRUE(Find<QLabel>(result, "Label2")->isVisibleTo(result));
+  EXPECT_EQ(Find<QLineEdit>(result, "Text5")->text(), QStringLiteral("0"));
 }
 
 }  // namespace
