@@ -20,5 +20,13 @@ inline constexpr const char* Help = "Help";
 inline constexpr const char* Playoff = "frmPlayoff";
 inline constexpr const char* PlayoffResults = "playoff2";
 inline constexpr const char* DoubleTotals = "frmDouble";
+inline constexpr const char* DrawDialog = "frmRunde";
+inline constexpr const char* RoundChoice = "wr";
+// Closed by a re-mix or a table swap, so they are built anew from the round.
+inline constexpr const char* MatchProgramByTable = "frmM1";
+inline constexpr const char* MatchProgramByPlayer = "frmM2";
+inline constexpr const char* Remix = "freepair";
+inline constexpr const char* CompleteEntry = "freepair2";
+inline constexpr const char* TableSwap = "switch";
 
 }  // namespace FormName
