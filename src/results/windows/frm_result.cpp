@@ -245,6 +245,9 @@ void frmResult::RefreshAfterScoringSwitch(bool pointConversionOn) {
   FillResultEntryLists();
   Quiet quiet(quiet_);
   text5_->setText(QStringLiteral("0"));
+  const int length = ScoreBoxLength(model().T);
+  text3_->setMaxLength(length);
+  text4_->setMaxLength(length);
   text5_->setVisible(pointConversionOn);
   label2_->setVisible(pointConversionOn);
 }
@@ -510,7 +513,7 @@ void frmResult::Text6Change() {
   const QString search = text6_->text();
   if (!check3_->isChecked()) {
     list1_->setCurrentRow(-1);
-    SetText(text2_, QString());
+    text2_->clear();  // runs the table box's steps: the names and scores go
     if (search.isEmpty()) {
       ClearNames();
       return;
@@ -540,7 +543,7 @@ void frmResult::Text6Change() {
   } else {
     list2_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     list1_->setCurrentRow(-1);
-    SetText(text2_, QString());
+    text2_->clear();
   }
   text6_->setFocus();
 }

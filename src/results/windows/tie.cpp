@@ -122,7 +122,7 @@ void BreakdownForm::Text1Change() {
     return;
   }
   // A number out of range empties the name; any other text leaves it.
-  if (text.find_first_not_of("0123456789 ") == std::string::npos) label2_->clear();
+  if (!text.empty() && text.find_first_not_of("0123456789 ") == std::string::npos) label2_->clear();
   text1_->setFocus();
 }
 
