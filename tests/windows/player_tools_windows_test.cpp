@@ -2,6 +2,7 @@
 // commands, on the offscreen platform with the scripted platform.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/main_window.h"
+#include "core/files/atomic_file.h"
+#include "core/files/tournament_files.h"
 #include "platform/qt/text_convert.h"
 #include "players/windows/search.h"
 #include "players/windows/vis_sp.h"
@@ -213,6 +217,39 @@ TEST_F(PlayerToolsWindows, PrintCommandsPrintAndCancelSilently) {
   EXPECT_TRUE(p.Messages.empty());
   main->RunMenuItem(Q("pmnu_pre"));
   EXPECT_EQ(p.MessageTexts(), Lines{"Sorry, no pre-registed players found"});
+}
+
+// The ratings update closes the entry window first: its close writes its
+// pre-registration list, and the update then writes the ratings over it.
+TEST_F(PlayerToolsWindows, RatingsUpdateClosesTheEntryWindowBeforeItWrites) {
+  builder = std::make_unique<testing::TournamentBuilder>(m);
+  builder->Sanctioned().Rounds(4).Players(2);
+  Pl(1).MemberNo = "12345";
+  Pl(2).MemberNo = "54321";
+  ASSERT_TRUE(builder->SaveAll(p));
+  std::vector<PreRegRecord> regs(1);
+  regs.push_back({"Pre One", 0, 0, "99999", 0});
+  ASSERT_TRUE(SavePreRegistrations(m, p, regs, 1));
+  LoadPreRegistrations(m, p);
+  main->RunMenuItem(Q("mnu_pln"));
+  ASSERT_NE(main->findChild<QWidget*>(Q("frmSpillere")), nullptr);
+  main->RunMenuItem(Q("vis_spillere"));
+  p.Messages.clear();
+
+  const fs::path ratings = dir / "ratings.txt";
+  std::ofstream(ratings, std::ios::binary) << "12345,2100\r\n99999,1900\r\n";
+  p.Files.push_back(ratings.string());
+  p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  main->RunMenuItem(Q("mnu_upr"));
+  QApplication::processEvents();
+  EXPECT_EQ(p.MessageTexts().back(), "Enrolled: 1 ratings updated\rPre-regs: 1 ratings updated");
+  EXPECT_EQ(main->FindChildForm(Q("frmSpillere")), nullptr);
+  EXPECT_EQ(main->FindChildForm(Q("vis_sp")), nullptr);
+  EXPECT_EQ(ReadWholeFile(m.T.PreRegPath).Content, "\"Pre One\",1900,0,\"99999\",0\r\n");
+  EXPECT_NE(ReadWholeFile(m.T.PlayersPath).Content.find("1,\"Player 1\",2100,"), std::string::npos);
+  EXPECT_TRUE(main->MenuItem(Q("mnu_pbr"))->isEnabled());
+  EXPECT_TRUE(main->MenuItem(Q("pmnu_pbr"))->isEnabled());
+  EXPECT_NE(main->findChild<QWidget*>(Q("Status")), nullptr);
 }
 
 }  // namespace
