@@ -134,7 +134,7 @@ void CompleteEntry::FillList(const Model& m) {
 void CompleteEntry::AddToList(const Model& m, int player) { InsertSorted(RowText(m.T, player)); }
 
 // The list is a sorted list box: numbers right-aligned in 3 sort by value,
-// and the line of message 148 comes after them.
+// and the line of MsgPairingComplete comes after them.
 void CompleteEntry::InsertSorted(const std::string& row) {
   list_.insert(std::upper_bound(list_.begin(), list_.end(), row, SortKeyLess), row);
 }

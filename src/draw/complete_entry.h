@@ -24,14 +24,14 @@ std::vector<int> PlayersToPlace(const Tournament& t, int round);
 // Active players with an upfront bye in `round`; ascending.
 std::vector<int> UpfrontByePlayers(const Tournament& t, int round);
 
-// The command's gates: no tournament (1), no player enrolled (31), the Swiss
-// part complete (4), fewer than two players to place (2, the minimum 2 and
-// 3).
+// The command's gates: no tournament (MsgNoActiveTournamentLoaded), no player enrolled
+// (MsgNoPlayersEnrolledYet), the Swiss part complete (MsgTheTournamentIsOver), fewer than two players to
+// place (MsgTooFewActivePlayersFor, the minimum 2 and MsgPlayersIsMinimum).
 Gates CompleteEntryGates();
 
-// The menu command after its gates, up to the window: the explanation (67, 68) or,
-// with a round pending, its deletion after the user's OK. True when the
-// window is to be shown.
+// The menu command after its gates, up to the window: the explanation (MsgThisOptionAllowsCompleteEntry,
+// MsgThePurposeOfThisOption) or, with a round pending, its deletion after the user's OK. True when the window
+// is to be shown.
 bool PrepareCompleteEntry(Model& m, Platform& p, ShellSteps& shell);
 
 enum class EntryBox { None, Bye, Table, Player1, Player2 };
@@ -51,7 +51,7 @@ class CompleteEntry {
   int Tables() const { return static_cast<int>(tables_.size()) - 1; }
   bool ByeLocked() const { return byeLocked_; }
   // The list's rows in their sorted order: "@@@" number, a blank and the
-  // name; the line of message 148 once the pairing is complete.
+  // name; the line of MsgPairingComplete once the pairing is complete.
   const std::vector<std::string>& ListRows() const { return list_; }
   const TableRow& Table(int table) const { return tables_.at(static_cast<std::size_t>(table)); }
   // The grid's five cells of table i: its number, the first player's number
@@ -66,7 +66,7 @@ class CompleteEntry {
     bool KeepFocus = false;
     int SelectTable = 0;  // a table row to select (a bye already paired)
   };
-  // The bye box (unless locked); message 158 or 159 where they apply.
+  // The bye box (unless locked); MsgThisPlayerHasAlreadyBeen or MsgThisPlayerIsPaired where they apply.
   BoxVerdict ByeChanged(const Model& m, Platform& p, const std::string& text);
   BoxVerdict TableChanged(const Model& m, Platform& p, const std::string& text) const;
   BoxVerdict PlayerChanged(const Model& m, Platform& p, const std::string& text) const;
@@ -92,7 +92,7 @@ class CompleteEntry {
   // Save pairing and Exit. The command's gates again (and a round drawn
   // meanwhile, 118); an incomplete pairing asks whether to leave without
   // saving (No: back to the window; Yes: nothing booked); an odd field needs
-  // a valid bye (149). A complete pairing is booked with the upfront byes,
+  // a valid bye (MsgTheByeIsInvalid). A complete pairing is booked with the upfront byes,
   // the bye and the tables, the files written together, the count of ordered
   // pairings raised, the rounds recounted; then 153.
   SaveOutcome Save(Model& m, Platform& p, ShellSteps& shell);

@@ -15,8 +15,9 @@
 
 namespace tavrock {
 
-// Gates: no tournament (1); a single tournament before round 2 is complete
-// (64); a double tournament (beep, 117); the Swiss part complete (92).
+// Gates: no tournament (MsgNoActiveTournamentLoaded); a single tournament before round 2 is complete
+// (MsgThisOptionIsAvailableFrom); a double tournament (beep, MsgThisOptionIsNotAvailable); the Swiss part
+// complete (MsgTheTournamentIsCompleted).
 Gates CutGates();
 
 // An answer to the question for the number of qualifiers.

@@ -14,11 +14,11 @@
 
 namespace tavrock {
 
-// The command's gates: no tournament (1); fewer active players than twice the
-// rounds planned (2, the minimum and 3); the Swiss part complete (4, and 5
-// when more rounds could be planned).
+// The command's gates: no tournament (MsgNoActiveTournamentLoaded); fewer active players than twice the
+// rounds planned (MsgTooFewActivePlayersFor, the minimum and MsgPlayersIsMinimum); the Swiss part complete
+// (MsgTheTournamentIsOver, and MsgIfYouWishToIncrease when more rounds could be planned).
 Gates SwissDrawGates();
-// The dialog's Draw: the command's gates, and no round drawn meanwhile (118).
+// The dialog's Draw: the command's gates, and no round drawn meanwhile (MsgANewRoundHasBeen).
 Gates DrawDialogGates();
 
 // The bye backup's text: the players with a bye in `round`, one number a

@@ -13,9 +13,9 @@
 
 namespace tavrock {
 
-// Gates: no tournament (1); no pending round of round 2 or later, or the
+// Gates: no tournament (MsgNoActiveTournamentLoaded); no pending round of round 2 or later, or the
 // Swiss part complete (beep and 64, 4 or 65); results of the pending round
-// entered (beep, 66).
+// entered (beep, MsgSorryResultsForThisRound).
 Gates RemixGates();
 
 // One row of the window's two lists per table of the pending round, in slot
@@ -44,7 +44,7 @@ struct RemixOutcome {
 // names the box; a player not at a table and a rematch have their
 // messages), the user's confirmation, then the two tables, the four
 // opponents of the round and the count of ordered pairings, saved together;
-// message 139 once they are written.
+// MsgPairingSuccessfullySaved once they are written.
 RemixOutcome PairTwoPlayers(Model& m, Platform& p, const std::string& text1, const std::string& text2);
 
 }  // namespace tavrock

@@ -28,9 +28,9 @@ struct RoundChangeSnapshot {
 bool SaveRoundChange(Model& m, Platform& p, const RoundChangeSnapshot& before, bool playerRounds, bool setup);
 
 // The gates of a hand correction of a pending round from round 2 on: no
-// tournament (1); round 1 or none drawn (beep, 64); the Swiss part complete
-// (beep, `completeMessage`); no round pending (beep, 65); results of the
-// pending round entered (beep, 66).
+// tournament (MsgNoActiveTournamentLoaded); round 1 or none drawn (beep, MsgThisOptionIsAvailableFrom); the
+// Swiss part complete (beep, `completeMessage`); no round pending (beep, MsgANewDrawIsNeeded); results of the
+// pending round entered (beep, MsgSorryResultsForThisRound).
 Gates PendingLaterRoundGates(int completeMessage);
 
 // The round's tables are the slots 1..T without a gap: T is the number of

@@ -12,9 +12,9 @@
 
 namespace tavrock {
 
-// Gates: no tournament (1); no pending round of round 2 or later, or the
+// Gates: no tournament (MsgNoActiveTournamentLoaded); no pending round of round 2 or later, or the
 // Swiss part complete (beep and 64, 92 or 65); results of the pending round
-// entered (beep, 66).
+// entered (beep, MsgSorryResultsForThisRound).
 Gates TableSwapGates();
 
 // The window's list: one row per table of the pending round, the table
@@ -33,7 +33,7 @@ SwapBoxes ClickSwapRow(const SwapBoxes& boxes, int row);
 
 // Swap with the two boxes' texts: the command's gates again; both must name
 // listed tables (else a beep and nothing changes); then the two tables'
-// pairs are exchanged and the match file written; message 403 once it is.
+// pairs are exchanged and the match file written; MsgSwapOfTablesSaved once it is.
 // True when saved.
 bool SwapTables(Model& m, Platform& p, const std::string& first, const std::string& second);
 

@@ -78,10 +78,10 @@ ByesDecision DecideByesChange(const Model& m, const PlayerRecord& rec, int newBy
 int TableOfPlayer(const Model& m, int round, int playerNo);
 
 struct DeletionPlan {
-  bool AlreadyGone = false;       // status neither 0 nor 77: message 370
+  bool AlreadyGone = false;       // status neither 0 nor 77: MsgThisPlayerIsDeletedAlready
   bool PendingResult = false;     // his table in the pending round has a result
-  bool AskRedraw = false;         // the pending round must be drawn again (372)
-  bool AskSwissComplete = false;  // the Swiss part is complete (261)
+  bool AskRedraw = false;         // the pending round must be drawn again (MsgYouWillHaveToRe)
+  bool AskSwissComplete = false;  // the Swiss part is complete (MsgAccordingToSetupTheTournament_261)
 };
 DeletionPlan PlanDeletion(const Model& m, const PlayerRecord& rec);
 // The status after a deletion as the round counters stand when it is made.
@@ -90,12 +90,12 @@ int StatusAfterDeletion(const Model& m, bool pendingResult);
 // ---------------------------------------------------------------- re-entry
 
 enum class ReEntryCase {
-  NotDeleted,         // status 0 or 77: message 376
+  NotDeleted,         // status 0 or 77: MsgThisPlayerIsNotDeleted
   NoRoundComplete,    // a: before the first completed round (round 1 pending too)
   BetweenRounds,      // b: dropped after the last completed round, none pending
   RoundPending,       // c: dropped after the last completed round, the next drawn
   KeepsPendingRound,  // dropped after the pending round, in which he has a result
-  NotPossible,        // d: message 381
+  NotPossible,        // d: MsgReEntryNOTPossible
 };
 ReEntryCase DecideReEntry(const Model& m, const PlayerRecord& rec);
 

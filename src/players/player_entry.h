@@ -51,8 +51,8 @@ class PlayerEntry {
   bool LeftShown() const;              // Text8, Label8: no round complete
   bool MemberShown() const;            // Text3, Pic4, Pic7: sanctioned
   bool RatingShown() const;            // Text4, Pic5: rating-adjusting
-  std::string Option2Caption() const;  // "&Delete", or message 386 once a round is complete
-  std::string Label6Caption() const;   // "Enrolled players", or message 385
+  std::string Option2Caption() const;  // "&Delete", or MsgDropOut_386 once a round is complete
+  std::string Label6Caption() const;   // "Enrolled players", or MsgActivePlayers
   int PlacesLeftNow() const { return PlacesLeft(m_, List2.Count()); }
 
   // ---- steps of the window

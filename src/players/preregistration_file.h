@@ -41,13 +41,14 @@ std::string PreRegImportReport(const Model& m, const PreRegImport& import);
 
 // Menu item mnu_pld and the import window's button: a tournament open (1,
 // with a beep), no
-// round drawn (107), not the second tournament of a double (397).
+// round drawn (MsgYouCanNotPreRegister_107), not the second tournament of a double
+// (MsgSorryPreRegistrationForTournament).
 Gates PreRegImportGates();
 
 // Imports the file at `path`: the whole file is read first; only when at
 // least one record is accepted is the pre-registration file replaced, and
 // memory follows the file once it is written. A file that cannot be read
-// gives message 315 and changes nothing. Returns true when the
+// gives MsgFileNotFoundOrDrive and changes nothing. Returns true when the
 // pre-registrations were replaced.
 bool ImportPreRegistrations(Model& m, Platform& p, const std::string& path);
 

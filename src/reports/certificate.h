@@ -46,7 +46,8 @@ std::vector<std::string> CertificateLines(const Model& m, Platform& p, int playe
                                           const CertificateInputs& in);
 
 // The menu item's refusal text ("" when certificates may be printed):
-// messages 1, or 73 with 74 when between rounds.
+// MsgNoActiveTournamentLoaded, or MsgThisCertificateIsAvailableWhen with MsgMaybeYourSetupIsNot when between
+// rounds.
 std::string CertificateRefusal(const Model& m);
 
 // The number typed in the input box: a number from 1 to PlayerCount, checked

@@ -11,7 +11,8 @@
 
 namespace tavrock {
 
-// The gates of the view and print items: 0, or the message (1, 21, 31).
+// The gates of the view and print items: 0, or the message (MsgNoActiveTournamentLoaded,
+// MsgThisTournamentIsNotRegistered, MsgNoPlayersEnrolledYet).
 int MasterListRefusal(const Model& m);
 
 // The remark from the catalogue: "" for an active player, "Deleted",

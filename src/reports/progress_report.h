@@ -12,8 +12,8 @@ namespace tavrock {
 // The size estimate: Int(PlayerCount x (RoundsCompleted + 1) / 53) + 1 pages.
 int ProgressReportPageEstimate(const Model& m);
 
-// The menu item's gates and questions (1, 15, 16 and the size estimate);
-// true when the report is to be printed.
+// The menu item's gates and questions (MsgNoActiveTournamentLoaded, MsgNothingToReport_15,
+// MsgAccordingToSetupTheTournament_16 and the size estimate); true when the report is to be printed.
 bool ProgressReportAllowed(const Model& m, Platform& p);
 
 ReportBuilder ProgressReportPages(const Model& m, Platform& p);

@@ -11,7 +11,7 @@
 
 namespace tavrock {
 
-// The menu item's gates: 0, or the message (1, 31).
+// The menu item's gates: 0, or the message (MsgNoActiveTournamentLoaded, MsgNoPlayersEnrolledYet).
 int QueriesRefusal(const Model& m);
 
 // The note under the list once a round is complete.

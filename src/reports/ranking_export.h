@@ -29,8 +29,9 @@ RankingExport BuildRankingExport(const Model& m, const DateTimeValue& today, boo
 // The closing message of a successful export.
 std::string RankingExportMessage(const Model& m, int failures);
 
-// The gates of the menu item: true when the export may go on (messages 1
-// and 98 refuse; before the last planned round the question 48/99 asks).
+// The gates of the menu item: true when the export may go on (MsgNoActiveTournamentLoaded
+// and MsgAccordingToSetupThisTournament refuse; before the last planned round the question
+// MsgAccordingToSetupTheTournament_48 with MsgWouldYouLikeToMake asks).
 bool RankingExportAllowed(const Model& m, Platform& p);
 
 // Builds the file, writes it whole and atomically and says so; a failed

@@ -37,7 +37,8 @@ std::string BuildMasterListFile(const Model& m);
 std::string SanctionedFilesDescription(const Model& m);
 
 // The menu item's gates in order: 0 when the window may open, else the
-// message to show (1, 21, 55, 22).
+// message to show (MsgNoActiveTournamentLoaded, MsgThisTournamentIsNotRegistered,
+// MsgPleaseUpdateSetupWithCorrect, MsgNoRoundsCompletedYet).
 int SanctionedFilesRefusal(const Model& m);
 
 enum class FileStep { Written, Cancelled, Failed };

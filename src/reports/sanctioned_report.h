@@ -13,7 +13,8 @@
 
 namespace tavrock {
 
-// The gates of the view and print items: 0, or the message (1, 21, 22).
+// The gates of the view and print items: 0, or the message (MsgNoActiveTournamentLoaded,
+// MsgThisTournamentIsNotRegistered, MsgNoRoundsCompletedYet).
 int SanctionedReportRefusal(const Model& m);
 
 inline constexpr int SanctionedReportCols = 10;

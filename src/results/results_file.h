@@ -37,8 +37,8 @@ struct ResultsFileOutcome {
 ResultsFileOutcome ReadResultsRecords(Model& m, std::istream& in, bool fourItems);
 
 // Read diskette: checks the box against the setup (a beep and messages
-// 232/242 with 233), finds the file on drive A: whatever the case of its
-// name, reads it, and tells a stop by its message (with a beep). After a
+// MsgPointConversionIsNotActive or MsgPointConversionIsActive with MsgPleaseCorrectSetupOrUn), finds the file
+// on drive A: whatever the case of its name, reads it, and tells a stop by its message (with a beep). After a
 // read: LastResultsRound becomes CurrentRound when a result was stored, the
 // standings are recomputed when the round was already complete, and the
 // recount runs, which writes the files. The caller redraws the status window

@@ -28,7 +28,7 @@ std::string StandingsPrintLine(const Model& m, int rank, int position, bool fina
 ReportBuilder ComposeStandingsReport(const Model& m, Platform& p, bool finalForm);
 std::vector<PrintedPage> BuildStandingsPrintout(const Model& m, Platform& p, bool finalForm);
 
-// The command: refused with message 22 when no tournament is open or no
+// The command: refused with MsgNoRoundsCompletedYet when no tournament is open or no
 // round is complete; the font and print dialogs (Cancel ends silently); the
 // question "Tiebreakers?" (Yes, No, default No) while rounds remain; the
 // report.

@@ -42,8 +42,8 @@ struct StandingsView {
 // last calculation left it.
 StandingsView ComposeStandingsView(Model& m, Platform& p);
 
-// The gates of the two menu commands: message 46 "No standings to show"
-// and message 47 "No provisional standings to show"; 0 when the command may
+// The gates of the two menu commands: MsgNoStandingsToShow "No standings to show"
+// and MsgNoProvisionalStandingsToShow "No provisional standings to show"; 0 when the command may
 // go on.
 int StandingsRefusal(const Model& m);
 int ProvisionalStandingsRefusal(const Model& m);

@@ -24,7 +24,7 @@ BreakdownLayout BreakdownLayoutOf(const Tournament& t);
 // True when the gate opens tie2 rather than tie.
 bool UsesWinPercentageBreakdown(const Tournament& t);
 
-// The gate of View, Tiebreakers: message 1 without a tournament, message 22
+// The gate of View, Tiebreakers: MsgNoActiveTournamentLoaded without a tournament, MsgNoRoundsCompletedYet
 // under point conversion while a cut is in force and no round after it is
 // complete; 0 when the window may open.
 int TiebreakBreakdownRefusal(const Model& m);

@@ -61,16 +61,16 @@ enum class SetupLoadResult {
 };
 // Reads SetupPath into Setup, normalises it and derives the flags. A missing
 // or unreadable file, or one whose MaxRounds is outside 8..20 or whose
-// RoundsPlanned is outside 1..MaxRounds, shows 448, a line break and 449
-// (critical, beep) and returns MustStop. Whether the round counters fit the
-// setup is checked by LoadTournamentData (RoundCountersFitSetup).
+// RoundsPlanned is outside 1..MaxRounds, shows MsgTournamentSetupNotFound, a line break and
+// MsgTheProgramMustStop (critical, beep) and returns MustStop. Whether the round counters fit the setup is
+// checked by LoadTournamentData (RoundCountersFitSetup).
 SetupLoadResult LoadSetup(Model& m, Platform& p);
 
 // Writes the round state to RoundStatePath; failure as SaveSetup.
 bool SaveRoundState(Model& m, Platform& p);
 
 // Reads RoundStatePath. Success sets TournamentOpen 1. Failure (missing,
-// unreadable, malformed, out of range) beeps, shows 445 with the critical
+// unreadable, malformed, out of range) beeps, shows MsgUnknownTournamentCodeOrWrong with the critical
 // icon, sets TournamentOpen 0 and returns false.
 bool LoadRoundState(Model& m, Platform& p);
 

@@ -59,7 +59,7 @@ void ShowOpenFailure(const Model& m, Platform& p, int msg, const FileReadResult&
   p.MessageBox(text, Msg(m, MsgCantOpenTournament), MsgIcon::Critical, MsgButtons::Ok, true);
 }
 
-// Beep and 604 "Read error. Please check the format of the file" with the
+// Beep and MsgReadErrorPleaseCheckThe "Read error. Please check the format of the file" with the
 // file's path on a second line.
 void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
   ShowText(m, p, Msg(m, MsgReadErrorPleaseCheckThe) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,

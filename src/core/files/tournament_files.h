@@ -64,15 +64,14 @@ void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine
 // --- Operations on the open tournament ------------------------------------
 
 // Reads players, pre-registrations, match table and player-round table and
-// dimensions the tables. The round counters must fit the setup (else 445).
+// dimensions the tables. The round counters must fit the setup (else MsgUnknownTournamentCodeOrWrong).
 // A missing player file before the first draw is a tournament without
 // players, a missing match or player-round file one without rounds; a file
-// that exists but cannot be read is an error whatever the round (452, 454,
-// 455), except a round file of zeros saved for a field of another size
-// before the first draw. The counters are then checked against the tables:
-// tables that no step of the program leaves (a drawn round after an undrawn
-// one, more than one pending round) are refused with 454; counters that
-// differ from sound tables are taken from the tables, written to the
+// that exists but cannot be read is an error whatever the round (MsgFileOfPlayersNotFound,
+// MsgMatchFileNotFoundOr, MsgMatchRecordsNotFoundOr), except a round file of zeros saved for a field of
+// another size before the first draw. The counters are then checked against the tables: tables that no step
+// of the program leaves (a drawn round after an undrawn one, more than one pending round) are refused with
+// MsgMatchFileNotFoundOr; counters that differ from sound tables are taken from the tables, written to the
 // round-state file and told in one message. The second tournament of a
 // double takes the first one's players only while its own match file holds
 // no table. On any failure the message is shown, TournamentOpen becomes 0,
@@ -86,7 +85,7 @@ enum class TableLoadResult { Loaded, Missing, Denied, Malformed };
 // pre-registrations (a denied access shows the system's text, anything else
 // is silent here) and sets PreRegFileUnreadable, so that the file is not
 // replaced by SavePreRegistrations until a later read succeeds.
-// LoadTournamentData reports a malformed file with 604 and the file's path.
+// LoadTournamentData reports a malformed file with MsgReadErrorPleaseCheckThe and the file's path.
 TableLoadResult LoadPreRegistrations(Model& m, Platform& p);
 // Read the match file (slots 1..Int(N/2)) and the player-round file (players
 // 1..N) into the existing tables; they show nothing (LoadTournamentData
@@ -110,7 +109,7 @@ bool SavePlayerRoundTable(Model& m, Platform& p);
 bool SaveFinalStandings(Model& m, Platform& p);
 // Writes PreRegPath from `preRegs` (1-based, 1..count): rating 0 when the
 // tournament is not rating-adjusting, member number " " when not sanctioned.
-// Refused while PreRegFileUnreadable (beep, 604 and the path; false): the
+// Refused while PreRegFileUnreadable (beep, MsgReadErrorPleaseCheckThe and the path; false): the
 // records of a file that could not be read would be lost.
 bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count);
 // Appends one player's line to the player file (Auto Save of player entry).
