@@ -130,7 +130,8 @@ void Draw(Model& m, Platform& p) {
 }
 
 // A name read from an unquoted item may hold a double quote, which the file
-// format cannot carry: the writer drops it.
+// format cannot carry: the writer drops it, so names compare without them
+// (whether the file was written again or not).
 std::string WithoutQuotes(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
   return text;
@@ -151,7 +152,7 @@ void ExpectOpensAgain(const Model& m, const std::filesystem::path& dir) {
   for (int pl = 1; pl <= was.PlayerCount; ++pl) {
     const PlayerRecord& a = was.Players.at(static_cast<std::size_t>(pl));
     const PlayerRecord& b = is.Players.at(static_cast<std::size_t>(pl));
-    FUZZ_CHECK(WithoutQuotes(a.PlayerName) == b.PlayerName && a.StatusCode == b.StatusCode &&
+    FUZZ_CHECK(WithoutQuotes(a.PlayerName) == WithoutQuotes(b.PlayerName) && a.StatusCode == b.StatusCode &&
                a.Rating == b.Rating);
   }
   for (int r = 1; r <= was.Round.CurrentRound; ++r)
