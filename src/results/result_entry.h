@@ -26,8 +26,12 @@ struct ResultEntryLists {
 // The used table slots of a round: 1..Int(PlayerCount / 2) with TableNo
 // above 0, bounded by the match table.
 std::vector<int> UsedTableSlots(const Tournament& t, int round);
-// The slot when it is a used table of the round, else nullptr.
+// The slot when it is a used table of the round between two players of the
+// tournament, else nullptr.
 const MatchSlot* UsedResultTable(const Tournament& t, int round, int slot);
+
+// A player's name; empty for a number outside the player records.
+const std::string& EntryPlayerName(const Tournament& t, int player);
 
 // List1's line of a table. With outstandingOnly: the table number in 3
 // characters. Otherwise the number and a blank, " 0-0 " for a stored 0-0

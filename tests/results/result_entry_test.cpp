@@ -85,6 +85,17 @@ TEST(ResultEntryListsTest, UnusedSlotsAndRoundsOutsideTheTableAreSkipped) {
   EXPECT_TRUE(FillResultEntryLists(f.t(), 0, false).Names.empty());
 }
 
+TEST(ResultEntryListsTest, TableOfAPlayerOutsideTheRecordsIsNotListed) {
+  ResultsFixture f;
+  f.Make(4, 3, false);
+  f.Pair(1, 1, 1, 2);
+  f.Pair(1, 2, 3, 4);
+  f.t().Matches.at(1, 2).PlayerB = 7;  // a damaged table
+  EXPECT_EQ(Items(FillResultEntryLists(f.t(), 1, true).Tables), (ItemList{{"  1", 1}}));
+  EXPECT_EQ(UsedResultTable(f.t(), 1, 2), nullptr);
+  EXPECT_EQ(EntryPlayerName(f.t(), 7), "");
+}
+
 TEST(ResultEntryInfoTest, PointScoreWithValidation) {
   ResultsFixture f;
   f.Make(4, 3, false);

@@ -395,8 +395,8 @@ void frmResult::Text2Change() {
     text2_->setFocus();
     return;
   }
-  pic4_->setText(ToQString(t.Players.at(static_cast<std::size_t>(table->PlayerA)).PlayerName));
-  pic5_->setText(ToQString(t.Players.at(static_cast<std::size_t>(table->PlayerB)).PlayerName));
+  pic4_->setText(ToQString(EntryPlayerName(t, table->PlayerA)));
+  pic5_->setText(ToQString(EntryPlayerName(t, table->PlayerB)));
   if (table->HasResult()) {
     const bool zeroZero = table->ScoreA == ZeroZeroMark && table->ScoreB == ZeroZeroMark;
     SetText(text3_, QString::number(zeroZero ? 0 : table->ScoreA));
@@ -570,9 +570,7 @@ void frmResult::List2DblClick(QListWidgetItem* item) {
   SetText(text6_, QString());
   text2_->setText(QString::number(table));
   const MatchSlot* slot = UsedResultTable(t, RoundShown(), table);
-  const bool isA =
-      slot != nullptr &&
-      Upper(name) == Upper(ToQString(t.Players.at(static_cast<std::size_t>(slot->PlayerA)).PlayerName));
+  const bool isA = slot != nullptr && Upper(name) == Upper(ToQString(EntryPlayerName(t, slot->PlayerA)));
   (isA ? text3_ : text4_)->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
+#include "results/result_entry.h"
 #include "results/windows/view_grid_fill.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
@@ -118,7 +119,7 @@ void BreakdownForm::Text1Change() {
   const std::string text = FromQString(text1_->text());
   const std::optional<int> player = ParseBreakdownPlayer(text, t.PlayerCount);
   if (player) {
-    label2_->setText(ToQString(t.Players[static_cast<std::size_t>(*player)].PlayerName));
+    label2_->setText(ToQString(EntryPlayerName(t, *player)));
     return;
   }
   // A number out of range empties the name; any other text leaves it.
@@ -133,7 +134,8 @@ void BreakdownForm::Command1Click() {
     text1_->setFocus();
     return;
   }
-  if (m.T.Players[static_cast<std::size_t>(*player)].StatusCode != StatusActive) {
+  const bool known = *player < static_cast<int>(m.T.Players.size());
+  if (!known || m.T.Players[static_cast<std::size_t>(*player)].StatusCode != StatusActive) {
     ShowMsg(m, platform(), MsgThisPlayerIsDeletedOr, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
