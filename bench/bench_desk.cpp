@@ -16,6 +16,7 @@
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/round_bookkeeping.h"
+#include "core/standings.h"
 #include "draw/draw_command.h"
 #include "draw/draw_round.h"
 #include "draw/match_program.h"
@@ -30,6 +31,7 @@ bool MakePendingLastRound(Model& m, BenchPlatform& p, const std::string& dir) {
   bench::MakeTournament(m, PlayerCapacity, MaxMaxRounds, dir);
   bench::PlayRandomRounds(m, MaxMaxRounds - 1);
   if (!RecountRoundsAndSave(m, p) || !SavePlayers(m, p) || !SaveSetup(m, p)) return false;
+  CalcStandings(m);  // as the opening computes them
   return PrepareSwissDraw(m, p) && DrawFromDialog(m, p, {}).Draw.Outcome == DrawOutcome::Success;
 }
 

@@ -142,7 +142,7 @@ bool PrepareSwissDraw(Model& m, Platform& p) {
                        Msg(m, MsgHasBeenDeleted),
                    Msg(m, MsgCurrentRoundDeleted), MsgIcon::Information, MsgButtons::Ok, false);
     }
-    SaveRoundState(m, p);
+    // The withdrawal has saved the round state with the lowered counters.
   } else {
     Hourglass hourglass(p);
     if (t.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
