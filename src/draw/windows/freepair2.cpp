@@ -9,9 +9,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <string>
 
 #include "core/messages.h"
 #include "core/model.h"
+#include "draw/windows/grid_fit.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
@@ -149,6 +152,15 @@ bool freepair2::Load() {
     grid1_->SetColAlignment(c, c == 1 || c == 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
   for (int t = 1; t <= entry_->Tables(); ++t) ShowTable(t);
+  // Every name may come: the columns fit the longest one of the list.
+  std::string longest;
+  for (const std::string& row : entry_->ListRows())
+    longest = std::max(longest, row.substr(std::min<std::size_t>(4, row.size())),
+                       [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  grid1_->SetText(1, 2, longest);
+  grid1_->SetText(1, 4, longest);
+  FitColumnsToTexts(grid1_, {500, 500, 1850, 500, 1850});
+  ShowTable(1);
   ShowList();
   SetStatedSize(10080, 5790);
   CentreInHost();

@@ -7,6 +7,7 @@
 
 #include "core/model.h"
 #include "draw/match_program.h"
+#include "draw/windows/grid_fit.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
@@ -70,6 +71,7 @@ void MatchProgramView::Show(const MatchProgramGrid& g) {
   for (std::size_t r = 0; r < g.Cells.size(); ++r)
     for (std::size_t c = 0; c < g.Cells[r].size(); ++c)
       grid_->SetText(static_cast<int>(r), static_cast<int>(c), g.Cells[r][c]);
+  FitColumnsToTexts(grid_, g.ColWidthsTwips);
   grid_->setUpdatesEnabled(true);
 }
 
