@@ -15,9 +15,11 @@
 #include <iterator>
 
 #include "core/files/setup_files.h"
+#include "core/messages.h"
 #include "core/standings.h"
 #include "core/windows/frm_setup.h"
 #include "fake_host.h"
+#include "messages/message_names.h"
 #include "platform/qt/text_convert.h"
 #include "results/windows/frm_res_disk.h"
 #include "results/windows/frm_result.h"
@@ -340,6 +342,19 @@ TEST_F(ResultWindowsTest, LateDeletionOfRoundOneRefreshesAnOpenResultEntry) {
   EXPECT_TRUE(Find<QLineEdit>(result, "Text5")->isVisibleTo(result));
   EXPECT_TRUE(Find<QLabel>(result, "Label2")->isVisibleTo(result));
   EXPECT_EQ(Find<QLineEdit>(result, "Text5")->text(), QStringLiteral("0"));
+}
+
+TEST_F(ResultWindowsTest, GermanCaptionsAndTheUnfinishedLabel) {
+  RoundTwo(Scoring::PointConversion);
+  m.Language = 2;
+  frmResult* form = OpenResult();
+  EXPECT_EQ(FromQString(form->windowTitle()), Msg(m, MsgEntryOfMatchResults));
+  EXPECT_EQ(FromQString(Find<QPushButton>(form, "Command2")->text()), Msg(m, MsgSaveAndEXit));
+  EXPECT_EQ(Find<QLabel>(form, "Label2")->text(), QStringLiteral("U"));
+  // Info lines are not indented outside English.
+  EXPECT_TRUE(Find<QLabel>(form, "Picture1")
+                  ->text()
+                  .contains(QStringLiteral("\n") + ToQString(Msg(m, MsgPointConversionIsActive))));
 }
 
 }  // namespace
