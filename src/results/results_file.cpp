@@ -14,6 +14,7 @@
 #include "core/round_slots.h"
 #include "core/standings.h"
 #include "messages/message_names.h"
+#include "platform/code_page.h"
 #include "results/result_entry.h"
 #include "results/result_recording.h"
 #include "results/result_saving.h"
@@ -241,7 +242,9 @@ ResultsImport ImportResultsFile(Model& m, Platform& p, bool fourItems) {
 
   {
     Hourglass busy(p);
-    std::istringstream in(file.Content);
+    // Read as every file from outside: UTF-8 (a byte-order mark dropped) or
+    // Windows-1252.
+    std::istringstream in(DecodeImportedText(file.Content));
     import.Outcome = ReadResultsRecords(m, in, fourItems);
   }
   if (import.Outcome.StopMessage != 0) {

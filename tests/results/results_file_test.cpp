@@ -214,6 +214,15 @@ TEST_F(ResultsImportTest, NameInAnyCaseCompletesTheRoundAndWritesTheFiles) {
             "4 match results for round 1 successfully recorded.");
 }
 
+// A file saved as UTF-8 with a byte-order mark is read like any other.
+TEST_F(ResultsImportTest, AUtf8FileWithAByteOrderMarkIsRead) {
+  Insert("KRXMATCH.DAT", "\xEF\xBB\xBFK417,1\r\n1,6,3\r\n");
+  const ResultsImport r = ImportResultsFile(f.m, f.p, false);
+  EXPECT_TRUE(r.Read);
+  EXPECT_EQ(r.Outcome.Recorded, 1);
+  EXPECT_EQ(f.t().Matches.at(1, 1).ScoreA, 6);
+}
+
 TEST_F(ResultsImportTest, AllRefusedStillRecountsButKeepsLastResultsRound) {
   Insert("KRXMATCH.DAT", "K417,1\r9,6,3\r");
   const ResultsImport r = ImportResultsFile(f.m, f.p, false);
