@@ -1,7 +1,8 @@
 #pragma once
 // An open tournament in a directory of its own for the player entry tests:
-// 6 rounds planned of 8, point conversion, 3 points for a bye, players added
-// by hand, and tables and byes set round by round.
+// made by the tournament builder with point conversion, 6 rounds planned of
+// 8, "DCI" numbers and 3 points for a bye; players, tables and byes are set
+// by hand round by round, as a draw or a late enrolment leaves them.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,11 @@ class EntryFixture : public ::testing::Test {
   void SetUp() override {
     m.DataDir = dir.Path();
     TournamentBuilder(m, "K417", Scoring::PointConversion).Name("Desk").Rounds(6, 8);
-    m.T.Setup.NumberSystemName = "DCI";
-    m.T.Setup.ByePoints = 3;
-    m.T.Round.MaxPlayers = 0;
-    // Before the first round is complete the tables hold room for every player.
+    SetupRecord& s = m.T.Setup;
+    s.NumberSystemName = "DCI";
+    s.ByePoints = 3;
+    m.T.Round.MaxPlayers = 0;  // the window makes it the capacity
+    // Dimensioned as the opening does while no round is complete.
     m.T.Matches.Resize(8, PlayerCapacity / 2 + 1);
     m.T.PlayerRounds.Resize(8, PlayerCapacity);
   }
