@@ -25,8 +25,8 @@ class CompleteEntryTest : public DeskTest {
     for (int a = 1; a + 1 <= players; a += 2) {
       const int slot = (a + 1) / 2;
       T().Matches.at(1, slot) = {slot, a, a + 1, 3, 0, 0};
-      T().PlayerRounds.at(1, a) = {static_cast<double>(a + 1), 3};
-      T().PlayerRounds.at(1, a + 1) = {static_cast<double>(a), 0};
+      T().PlayerRounds.at(1, a) = {a + 1, 3};
+      T().PlayerRounds.at(1, a + 1) = {a, 0};
     }
     if (players % 2) T().PlayerRounds.at(1, players) = {ByeMarker, 3};
     T().Round.LastResultsRound = 1;

@@ -10,6 +10,7 @@
 
 #include "core/files/setup_files.h"
 #include "playoff_fixture.h"
+#include "row_names.h"
 
 namespace tavrock {
 namespace {
@@ -96,6 +97,12 @@ TEST(BuildPlayoffPairingTest, EightWithTheEighthActivePlayerOnTheLastPosition) {
 class PairingRefusalTest
     : public ::testing::TestWithParam<std::tuple<std::string, int, PairingResult, std::string>> {};
 
+std::string PairingRefusalRowName(
+    const ::testing::TestParamInfo<std::tuple<std::string, int, PairingResult, std::string>>& row) {
+  return testing::RowName("Typed" + std::get<0>(row.param) + "_Active" +
+                          std::to_string(std::get<1>(row.param)));
+}
+
 TEST_P(PairingRefusalTest, ChangesNothing) {
   const auto& [typed, active, result, message] = GetParam();
   std::vector<int> order;
@@ -122,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::tuple{"8", 6, PairingResult::TooFew, "Less than 8 active players left"},
                       std::tuple{"16", 10, PairingResult::TooFew, "Less than 16 active players left"},
                       std::tuple{"0", 10, PairingResult::InvalidSize, ""},
-                      std::tuple{"2", 10, PairingResult::InvalidSize, ""}));
+                      std::tuple{"2", 10, PairingResult::InvalidSize, ""}),
+    PairingRefusalRowName);
 
 TEST(PlayoffSizeEntryTest, DigitsOnly) {
   EXPECT_EQ(PlayoffSizeEntry("8"), 8);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "results_fixture.h"
+#include "row_names.h"
 
 namespace tavrock {
 namespace {
@@ -128,6 +129,14 @@ using BoxCase = std::tuple<Sys, int, int, int, bool>;
 
 class EnteredScoresTest : public ::testing::TestWithParam<BoxCase> {};
 
+std::string EnteredScoresRowName(const ::testing::TestParamInfo<BoxCase>& row) {
+  const auto [sys, a, b, d, breaks] = row.param;
+  const char* names[] = {"PointValidated", "PointFree", "Conversion", "Uk"};
+  const auto box = [](int v) { return v < 0 ? std::string("none") : std::to_string(v); };
+  return std::string(names[static_cast<int>(sys)]) + "_" + box(a) + "_" + box(b) + "_" + box(d) +
+         (breaks ? "_breaks" : "_holds");
+}
+
 TEST_P(EnteredScoresTest, WholeResultIsJudgedWhateverTheOrder) {
   const auto [sys, a, b, d, breaks] = GetParam();
   ResultsFixture f;
@@ -153,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{Sys::Conversion, 3, -1, 0, true}, BoxCase{Sys::Conversion, 2, -1, 2, true},
         BoxCase{Sys::Conversion, 1, 1, 1, false}, BoxCase{Sys::Conversion, 0, 0, 3, false},
         BoxCase{Sys::Conversion, -1, -1, 4, true}, BoxCase{Sys::Uk, 2, 0, 1, false},
-        BoxCase{Sys::Uk, 2, 1, 1, true}, BoxCase{Sys::Uk, 1, 1, 1, false}));
+        BoxCase{Sys::Uk, 2, 1, 1, true}, BoxCase{Sys::Uk, 1, 1, 1, false}),
+    EnteredScoresRowName);
 
 }  // namespace
 }  // namespace tavrock
