@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/format_mask.h"
 #include "core/messages.h"
@@ -285,8 +286,11 @@ bool frmSpillere::Load() {
   SetStatedSize(kWidth, kHeight);
   // Never lower than its stated height nor wider than its stated width
   // (or than its content needs in the platform's font).
-  Frame()->setMinimumHeight(Frame()->height());
-  Frame()->setMaximumWidth(Frame()->width());
+  QWidget* frame = Frame();
+  frame->setMinimumHeight(frame->height());
+  frame->setMaximumWidth(frame->width());
+  // Nor narrower than its content: nothing is clipped.
+  frame->setMinimumWidth(std::min(frame->width(), minimumWidth() + frame->width() - width()));
   CentreInHost();
   QApplication::processEvents();
   return true;
