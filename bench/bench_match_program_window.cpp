@@ -1,0 +1,54 @@
+// The match program views of a 499-table round filled on Qt's offscreen
+// platform, as OK in the round-choice window fills them: the grid of every
+// table (with the byes) or of every player of the round.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench_fixture.h"
+#include "core/standings.h"
+#include "draw/match_program.h"
+#include "draw/windows/wr.h"
+#include "fake_host.h"
+#include "widgets/form_names.h"
+#include "widgets/grid_view.h"
+
+namespace tavrock {
+namespace {
+
+using bench::FullTournament;
+
+void ShowMatchProgram(benchmark::State& state, int report) {
+  Model m = FullTournament("/nonexistent/");
+  CalcStandings(m);
+  bench::BenchPlatform p;
+  testing::FakeHost host(m, p);
+  for (auto _ : state) {
+    RunMatchProgramReport(host, report, MaxMaxRounds);
+    QApplication::processEvents();
+  }
+  const char* name =
+      report == ReportViewByTable ? FormName::MatchProgramByTable : FormName::MatchProgramByPlayer;
+  QWidget* form = host.FindChildForm(QString::fromLatin1(name));
+  if (form == nullptr || form->findChild<GridView*>(QStringLiteral("Grid1"))->Rows() < PlayerCapacity / 2)
+    state.SkipWithError("the window does not show the round");
+}
+
+void BM_MatchProgramByTableWindow(benchmark::State& state) { ShowMatchProgram(state, ReportViewByTable); }
+BENCHMARK(BM_MatchProgramByTableWindow)->Unit(benchmark::kMillisecond);
+
+void BM_MatchProgramByPlayerWindow(benchmark::State& state) { ShowMatchProgram(state, ReportViewByPlayer); }
+BENCHMARK(BM_MatchProgramByPlayerWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrock
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
