@@ -2,18 +2,18 @@
 // What the benchmarks share: a platform that shows nothing, a scratch
 // directory, and tournaments at the program's limits built in memory.
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/model.h"
 #include "seeded_platform.h"
+#include "test_dir.h"
 #include "tournament_builder.h"
 
 namespace tavrock::bench {
@@ -26,10 +26,11 @@ using BenchPlatform = testing::SeededPlatform;
 class BenchDir {
  public:
   BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrock-bench-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (::mkdtemp(buf.data()) != nullptr) path_ = std::string(buf.data()) + "/";
+    try {
+      path_ = testing::UniqueTestDir("tavrock-bench-").string() + "/";
+    } catch (const std::exception&) {
+      path_.clear();
+    }
   }
   ~BenchDir() {
     std::error_code ec;

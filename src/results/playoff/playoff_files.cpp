@@ -5,6 +5,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/tournament_phase.h"
 
@@ -97,10 +98,9 @@ std::string WritePlayoffFileAt(const std::string& path, int size, const PlayoffG
 }
 
 bool SavePlayoffGrid(Model& m, Platform& p) {
-  const std::string error = WritePlayoffFileAt(m.T.PlayoffPath, m.T.PlayoffSize, m.T.Playoff);
-  if (error.empty()) return true;
-  ShowSystemError(m, p, error);
-  return false;
+  std::ostringstream out;
+  WritePlayoffFile(out, m.T.PlayoffSize, m.T.Playoff);
+  return WriteFileOrSayWhy(m, p, m.T.PlayoffPath, out.str());
 }
 
 void DeletePlayoffFile(const Model& m) {
