@@ -15,6 +15,8 @@ const char* ButtonsName(MsgButtons b) {
       return "OK/Cancel";
     case MsgButtons::YesNo:
       return "Yes/No";
+    case MsgButtons::YesNoDefaultNo:
+      return "Yes/No, default No";
     case MsgButtons::YesNoCancel:
       return "Yes/No/Cancel";
     case MsgButtons::RetryCancel:

@@ -115,9 +115,11 @@ TEST_F(HelpWindowTest, FirstCommandInEnglishOpensTheWholeTextAtItsChapter) {
   EXPECT_GT(List()->height(), 0);
   // No help line but the separators' rule of hyphens is cut on the right.
   const QFontMetrics metrics(List()->font());
-  for (const ReadMeItem& item : english)
-    if (item.Text.find_first_not_of('-') != std::string::npos)
+  for (const ReadMeItem& item : english) {
+    if (item.Text.find_first_not_of('-') != std::string::npos) {
       EXPECT_LE(metrics.horizontalAdvance(ToQString(item.Text)), List()->viewport()->width()) << item.Text;
+    }
+  }
   EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(help->focusWidget(), List());
 }

@@ -55,6 +55,7 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
     case MsgButtons::OkCancel:
       return QMessageBox::Ok | QMessageBox::Cancel;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
       return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -72,6 +73,7 @@ MsgAnswer EscapeAnswer(MsgButtons buttons) {
     case MsgButtons::Ok:
       return MsgAnswer::Ok;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
       return MsgAnswer::No;
     case MsgButtons::AbortRetryIgnore:
       return MsgAnswer::Abort;
@@ -138,6 +140,7 @@ MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::string& tit
   if (beep) Beep();
   QMessageBox box(ToQtIcon(icon), ToQString(title), DisplayText(text), ToQtButtons(buttons), parent_);
   box.setTextFormat(Qt::PlainText);
+  if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
   const int result = box.exec();
   switch (result) {
     case QMessageBox::Ok:
