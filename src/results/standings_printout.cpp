@@ -110,7 +110,8 @@ void PrintStandings(Model& m, Platform& p) {
   if (!font) return;
   bool finalForm = t.Round.RoundsCompleted >= t.Setup.RoundsPlanned;
   if (!finalForm)
-    finalForm = ShowText(m, p, TiebreakersQuestion, MsgIcon::Question, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
+    finalForm =
+        ShowText(m, p, TiebreakersQuestion, MsgIcon::Question, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
   FinishReport(m, p, *font, ComposeStandingsReport(m, p, finalForm));
 }
 
