@@ -150,7 +150,7 @@ TEST(PrintStandingsTest, QuestionDecidesTheFormBeforeTheLastRound) {
     PrintStandings(f.m, f.p);
     ASSERT_EQ(f.p.Messages.size(), 1u);
     EXPECT_EQ(f.p.Messages[0].Text, "Tiebreakers?");
-    EXPECT_EQ(f.p.Messages[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(f.p.Messages[0].Buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(f.p.Messages[0].Icon, MsgIcon::Question);
     ASSERT_EQ(f.p.PrintJobs.size(), 1u);
     const std::string& title = f.p.PrintJobs[0].Pages[0][3];
