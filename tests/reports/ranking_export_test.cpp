@@ -6,6 +6,7 @@
 #include "messages/message_names.h"
 #include "report_case.h"
 #include "scripted_platform.h"
+#include "tournament_builder.h"
 
 namespace tavrock {
 namespace {
@@ -13,19 +14,13 @@ namespace {
 // Two players and one decided table in round 1; the test sets identities.
 Model OneMatch(int rankingA, const std::string& memberA, int rankingB, const std::string& memberB) {
   Model m;
-  Tournament& t = m.T;
-  t.TournamentOpen = 1;
-  t.TournamentCode = "A123";
-  t.Setup.RatingAdjusting = 1;
-  t.Setup.RoundsPlanned = 1;
-  t.Setup.NumberSystemName = "TSB-Number";
-  t.PlayerCount = 2;
-  t.Players.resize(3);
-  t.Players[1] = {1, "One", 1600, 0, rankingA, memberA, 0};
-  t.Players[2] = {2, "Two", 1600, 0, rankingB, memberB, 0};
-  t.Matches.Resize(8, 1);
-  t.Matches.at(1, 1) = {1, 1, 2, 1, 2, 0};
-  t.Round = {1, 1};
+  testing::TournamentBuilder b(m, "A123");
+  b.RatingAdjusting().Rounds(1).Player("One").Player("Two").Counters(1, 1, 0).Table(1, 1, 2, 1, 2);
+  m.T.Setup.NumberSystemName = "TSB-Number";
+  m.T.Players[1].RankingId = rankingA;
+  m.T.Players[1].MemberNo = memberA;
+  m.T.Players[2].RankingId = rankingB;
+  m.T.Players[2].MemberNo = memberB;
   return m;
 }
 
