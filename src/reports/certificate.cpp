@@ -150,15 +150,17 @@ std::vector<std::string> CertificateLines(const Model& m, Platform& p, int playe
   return lines;
 }
 
-std::string CertificateRefusal(const Model& m) {
-  if (!m.T.TournamentOpen) return Msg(m, MsgNoActiveTournamentLoaded);
-  const RoundState& r = m.T.Round;
-  if (r.RoundsCompleted < m.T.Setup.RoundsPlanned) {
+Gates CertificateGates() {
+  Gate complete;
+  complete.Passes = [](const Model& m) { return m.T.Round.RoundsCompleted >= m.T.Setup.RoundsPlanned; };
+  complete.Message = MsgThisCertificateIsAvailableWhen;
+  complete.Text = [](const Model& m) {
+    const RoundState& r = m.T.Round;
     std::string text = Msg(m, MsgThisCertificateIsAvailableWhen) + LineBreak;
     if (r.RoundsCompleted > 0 && r.RoundsCompleted == r.CurrentRound) text += Msg(m, MsgMaybeYourSetupIsNot);
     return text;
-  }
-  return "";
+  };
+  return {TournamentOpenGate(), complete};
 }
 
 std::optional<int> CertificateNumber(const Model& m, const std::string& typed) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gates.h"
 #include "core/model.h"
 #include "platform/platform.h"
 
@@ -45,10 +46,9 @@ PartnerRounds ReadPartnerRounds(const Model& m);
 std::vector<std::string> CertificateLines(const Model& m, Platform& p, int player,
                                           const CertificateInputs& in);
 
-// The menu item's refusal text ("" when certificates may be printed):
-// MsgNoActiveTournamentLoaded, or MsgThisCertificateIsAvailableWhen with MsgMaybeYourSetupIsNot when between
-// rounds.
-std::string CertificateRefusal(const Model& m);
+// The menu item's gates: a tournament open; the Swiss part complete (else
+// MsgThisCertificateIsAvailableWhen, with MsgMaybeYourSetupIsNot between rounds).
+Gates CertificateGates();
 
 // The number typed in the input box: a number from 1 to PlayerCount, checked
 // before it is rounded (halves to even); nullopt ends the loop.

@@ -7,12 +7,7 @@
 
 namespace tavrock {
 
-int MasterListRefusal(const Model& m) {
-  if (!m.T.TournamentOpen) return MsgNoActiveTournamentLoaded;
-  if (m.T.Setup.Sanctioned != 1) return MsgThisTournamentIsNotRegistered;
-  if (m.T.PlayerCount == 0) return MsgNoPlayersEnrolledYet;
-  return 0;
-}
+Gates MasterListGates() { return {TournamentOpenGate(), SanctionedGate(), PlayersEnrolledGate()}; }
 
 std::string MasterListRemark(const Model& m, int statusCode) {
   if (statusCode <= 0) return "";

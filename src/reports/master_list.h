@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/gates.h"
 #include "core/model.h"
 #include "core/print_frame.h"
 #include "platform/platform.h"
 
 namespace tavrock {
 
-// The gates of the view and print items: 0, or the message (MsgNoActiveTournamentLoaded,
-// MsgThisTournamentIsNotRegistered, MsgNoPlayersEnrolledYet).
-int MasterListRefusal(const Model& m);
+// The gates of the view and print items: a tournament open, sanctioned,
+// players enrolled.
+Gates MasterListGates();
 
 // The remark from the catalogue: "" for an active player, "Deleted",
 // "Missed the cut" or "Drop-out / " and the status.

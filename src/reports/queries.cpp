@@ -15,11 +15,7 @@ namespace {
 const std::string BlankRow = " ";
 }  // namespace
 
-int QueriesRefusal(const Model& m) {
-  if (!m.T.TournamentOpen) return MsgNoActiveTournamentLoaded;
-  if (m.T.PlayerCount == 0) return MsgNoPlayersEnrolledYet;
-  return 0;
-}
+Gates QueriesGates() { return {TournamentOpenGate(), PlayersEnrolledGate()}; }
 
 std::string QueriesNote(const Model& m) {
   if (m.T.Setup.PointConversion)

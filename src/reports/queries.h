@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/gates.h"
 #include "core/model.h"
 
 namespace tavrock {
 
-// The menu item's gates: 0, or the message (MsgNoActiveTournamentLoaded, MsgNoPlayersEnrolledYet).
-int QueriesRefusal(const Model& m);
+// The menu item's gates: a tournament open, players enrolled.
+Gates QueriesGates();
 
 // The note under the list once a round is complete.
 std::string QueriesNote(const Model& m);

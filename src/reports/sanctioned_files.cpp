@@ -99,12 +99,10 @@ std::string SanctionedFilesDescription(const Model& m) {
          "The first record is the Event Id alone.";
 }
 
-int SanctionedFilesRefusal(const Model& m) {
-  if (!m.T.TournamentOpen) return MsgNoActiveTournamentLoaded;
-  if (m.T.Setup.Sanctioned == 0) return MsgThisTournamentIsNotRegistered;
-  if (m.T.Setup.EventId.size() < 3) return MsgPleaseUpdateSetupWithCorrect;
-  if (m.T.Round.RoundsCompleted == 0) return MsgNoRoundsCompletedYet;
-  return 0;
+Gates SanctionedFilesGates() {
+  const Gate eventId{[](const Model& m) { return m.T.Setup.EventId.size() >= 3; },
+                     MsgPleaseUpdateSetupWithCorrect};
+  return {TournamentOpenGate(), SanctionedGate(), eventId, RoundCompletedGate()};
 }
 
 FileStep MakeSanctionedFiles(const Model& m, Platform& p, bool withPlayoff) {

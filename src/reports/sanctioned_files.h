@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/gates.h"
 #include "core/model.h"
 #include "platform/platform.h"
 
@@ -36,10 +37,9 @@ std::string BuildMasterListFile(const Model& m);
 // language; lines ended by a carriage return, the last one not).
 std::string SanctionedFilesDescription(const Model& m);
 
-// The menu item's gates in order: 0 when the window may open, else the
-// message to show (MsgNoActiveTournamentLoaded, MsgThisTournamentIsNotRegistered,
-// MsgPleaseUpdateSetupWithCorrect, MsgNoRoundsCompletedYet).
-int SanctionedFilesRefusal(const Model& m);
+// The menu item's gates: a tournament open, sanctioned, an event id of at
+// least 3 characters, a completed round.
+Gates SanctionedFilesGates();
 
 enum class FileStep { Written, Cancelled, Failed };
 

@@ -64,12 +64,7 @@ class CompressedLines {
 };
 }  // namespace
 
-int SanctionedReportRefusal(const Model& m) {
-  if (!m.T.TournamentOpen) return MsgNoActiveTournamentLoaded;
-  if (m.T.Setup.Sanctioned == 0) return MsgThisTournamentIsNotRegistered;
-  if (m.T.Round.RoundsCompleted == 0) return MsgNoRoundsCompletedYet;
-  return 0;
-}
+Gates SanctionedReportGates() { return {TournamentOpenGate(), SanctionedGate(), RoundCompletedGate()}; }
 
 std::vector<std::vector<std::string>> SanctionedReportGrid(const Model& m, bool withPlayoff) {
   std::vector<std::vector<std::string>> rows;

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/gates.h"
 #include "core/model.h"
 #include "core/print_frame.h"
 #include "platform/platform.h"
 
 namespace tavrock {
 
-// The gates of the view and print items: 0, or the message (MsgNoActiveTournamentLoaded,
-// MsgThisTournamentIsNotRegistered, MsgNoRoundsCompletedYet).
-int SanctionedReportRefusal(const Model& m);
+// The gates of the view and print items: a tournament open, sanctioned, a
+// completed round.
+Gates SanctionedReportGates();
 
 inline constexpr int SanctionedReportCols = 10;
 // Column widths in twips: the round, then three of (winner, loser, draw).

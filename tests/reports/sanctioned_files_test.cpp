@@ -23,16 +23,21 @@ TEST(SanctionedFiles, DefaultNamesKeepOnlyWhatAFileNameCanHold) {
 
 TEST(SanctionedFiles, Gates) {
   testing::ReportCase c = Sanctioned();
-  EXPECT_EQ(SanctionedFilesRefusal(c.M), 0);
+  const Gates gates = SanctionedFilesGates();
+  auto refusal = [&c, &gates] {
+    const Gate* g = FirstFailingGate(c.M, gates);
+    return g ? g->Message : 0;
+  };
+  EXPECT_EQ(refusal(), 0);
   c.M.T.Setup.EventId = "AB";
-  EXPECT_EQ(SanctionedFilesRefusal(c.M), MsgPleaseUpdateSetupWithCorrect);
+  EXPECT_EQ(refusal(), MsgPleaseUpdateSetupWithCorrect);
   c.M.T.Setup.EventId = "ABC";
   c.M.T.Round.RoundsCompleted = 0;
-  EXPECT_EQ(SanctionedFilesRefusal(c.M), MsgNoRoundsCompletedYet);
+  EXPECT_EQ(refusal(), MsgNoRoundsCompletedYet);
   c.M.T.Setup.Sanctioned = 0;
-  EXPECT_EQ(SanctionedFilesRefusal(c.M), MsgThisTournamentIsNotRegistered);
+  EXPECT_EQ(refusal(), MsgThisTournamentIsNotRegistered);
   c.M.T.TournamentOpen = 0;
-  EXPECT_EQ(SanctionedFilesRefusal(c.M), MsgNoActiveTournamentLoaded);
+  EXPECT_EQ(refusal(), MsgNoActiveTournamentLoaded);
 }
 
 TEST(SanctionedFiles, ANameCannotForgeAField) {
