@@ -8,6 +8,7 @@
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
 #include "reports/report_text.h"
+#include "results/playoff/double_totals.h"
 
 namespace tavrock {
 
@@ -164,22 +165,49 @@ Gates CertificateGates() {
 }
 
 std::optional<int> CertificateNumber(const Model& m, const std::string& typed) {
-  const std::size_t a = typed.find_first_not_of(' ');
-  if (a == std::string::npos) return std::nullopt;
-  const std::string core = typed.substr(a, typed.find_last_not_of(' ') - a + 1);
-  std::size_t digits = 0, points = 0;
-  for (char c : core) {
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == '.')
-      ++points;
-    else
-      return std::nullopt;
-  }
-  if (digits == 0 || points > 1 || core.size() > 12) return std::nullopt;
-  const double value = std::strtod(core.c_str(), nullptr);
+  const std::optional<double> read = ReadPlainNumber(typed);
+  if (!read) return std::nullopt;
+  const double value = *read;
   if (value < 1 || value > m.T.PlayerCount) return std::nullopt;
   return static_cast<int>(std::nearbyint(value));  // halves to the even neighbour
+}
+
+std::optional<CertificateInputs> ReadCertificateInputs(Model& m, Platform& p) {
+  CertificateInputs in;
+  in.WithPlayoff = ReadPlayoffForReport(m);
+  if (m.T.Round.DoubleRole == 2) {
+    std::vector<DoubleTotalsLine> lines;
+    if (LoadDoubleTotalsFile(m, lines) != DoubleTotalsLoadResult::Loaded) {
+      ShowMsg(m, p, MsgFileOfTotalsNotFound, MsgIcon::None, MsgButtons::Ok, true);
+      return std::nullopt;
+    }
+    for (const DoubleTotalsLine& line : lines)
+      in.Totals.push_back({line.PlayerNo, ReadPlainNumber(line.Points).value_or(0)});
+    in.Partner = ReadPartnerRounds(m);
+  }
+  return in;
+}
+
+void RunCertificates(Model& m, Platform& p) {
+  for (;;) {
+    const std::optional<std::string> typed =
+        p.InputBox(Msg(m, MsgPleaseEnterPlayerNumber), Msg(m, MsgNameOfCertificateHolder), "");
+    if (!typed) return;
+    const std::optional<int> player = CertificateNumber(m, *typed);
+    if (!player) return;
+    const PlayerRecord* rec = PlayerOrNull(m, *player);
+    if (rec && rec->StatusCode <= 0) {
+      m.T.CertificatePlayer = *player;
+      if (const std::optional<CertificateInputs> in = ReadCertificateInputs(m, p))
+        PrintPerformanceCertificate(m, p, *in);
+    } else {
+      ShowMsg(m, p, MsgSorryThisPlayerDidNot, MsgIcon::None, MsgButtons::Ok, true);
+    }
+    m.T.CertificatePlayer = 0;
+    if (ShowMsg(m, p, MsgMore, MsgIcon::Question, MsgButtons::YesNo, false, MsgPrintOfCertificates) !=
+        MsgAnswer::Yes)
+      return;
+  }
 }
 
 bool PrintPerformanceCertificate(Model& m, Platform& p, const CertificateInputs& in) {

@@ -54,6 +54,17 @@ Gates CertificateGates();
 // before it is rounded (halves to even); nullopt ends the loop.
 std::optional<int> CertificateNumber(const Model& m, const std::string& typed);
 
+// Reads what the certificate needs besides the model: the playoff file, and
+// in the second tournament of a double the totals file (missing or unreadable:
+// a beep and "File of totals not found, ...", nullopt) and tournament 1's
+// rounds.
+std::optional<CertificateInputs> ReadCertificateInputs(Model& m, Platform& p);
+
+// The menu command after its gates: asks for player numbers one after
+// another and prints a certificate for each active one, until the entry is
+// no player number or the answer to "More ?" is No.
+void RunCertificates(Model& m, Platform& p);
+
 // Prints one certificate as a print job of its own. False when nothing was
 // printed (a dialog cancelled or the printer failed).
 bool PrintPerformanceCertificate(Model& m, Platform& p, const CertificateInputs& in);

@@ -6,8 +6,6 @@ namespace {
 bool SlotInTable(const Model& m, int round, int slot) {
   return round >= 1 && round <= m.T.Matches.Rounds() && slot >= 1 && slot <= m.T.Matches.PerRound();
 }
-int PlayerColumn(int stage) { return 3 * stage - 1; }
-int ScoreColumn(int stage) { return 3 * stage; }
 }  // namespace
 
 bool IsDecidedSwissMatch(const Model& m, int round, int slot) {
@@ -45,6 +43,11 @@ PlayoffOutcome PlayoffMatchOutcome(const PlayoffGrid& grid, int stage, int pair)
   const int sc = ScoreColumn(stage);
   if (grid.at(a, sc) > grid.at(b, sc)) return {grid.at(a, pc), grid.at(b, pc)};
   return {grid.at(b, pc), grid.at(a, pc)};
+}
+
+bool ReadPlayoffForReport(Model& m) {
+  m.T.PlayoffSize = 0;
+  return LoadPlayoffGrid(m) == PlayoffLoadResult::Loaded;
 }
 
 std::string DrawMark(bool drawn) { return drawn ? "X" : " "; }

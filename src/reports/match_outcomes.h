@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "core/model.h"
+#include "results/playoff/playoff_files.h"
 
 namespace tavrock {
-
-// 9 on a side of a playoff match: not played (9-9 is an unplayed third place).
-inline constexpr int NotPlayedScore = 9;
 
 // The slot is used in the round and has a result (0-0 is 99-99).
 bool IsDecidedSwissMatch(const Model& m, int round, int slot);
@@ -55,6 +53,11 @@ std::vector<VisitedSwissMatch> DecidedSwissMatches(const Model& m, int lastRound
 // The decided playoff matches of T.Playoff, stage by stage and pair by pair;
 // a match whose player numbers name no player record is left out.
 std::vector<PlayoffOutcome> DecidedPlayoffMatches(const Model& m);
+
+// Reads the playoff file into T.PlayoffSize and T.Playoff for a report
+// (PlayoffSize 0 first, so a failed reading leaves it 0): true when the
+// report has a playoff part. A missing or unreadable file is silent.
+bool ReadPlayoffForReport(Model& m);
 
 // The player's record when the number names one, else nullptr: numbers read
 // from files are checked before they are used.

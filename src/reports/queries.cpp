@@ -24,20 +24,9 @@ std::string QueriesNote(const Model& m) {
 }
 
 std::optional<int> QueriedPlayer(const Model& m, const std::string& typed) {
-  const std::size_t a = typed.find_first_not_of(' ');
-  if (a == std::string::npos) return std::nullopt;
-  const std::string core = typed.substr(a, typed.find_last_not_of(' ') - a + 1);
-  std::size_t digits = 0, points = 0;
-  for (char c : core) {
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == '.')
-      ++points;
-    else
-      return std::nullopt;
-  }
-  if (digits == 0 || points > 1 || core.size() > 12) return std::nullopt;
-  const double value = std::strtod(core.c_str(), nullptr);
+  const std::optional<double> read = ReadPlainNumber(typed);
+  if (!read) return std::nullopt;
+  const double value = *read;
   if (value <= 0 || value > m.T.PlayerCount) return std::nullopt;
   const int player = static_cast<int>(std::nearbyint(value));  // halves to the even neighbour
   if (player < 1) return std::nullopt;

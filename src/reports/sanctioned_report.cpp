@@ -1,7 +1,5 @@
 #include "reports/sanctioned_report.h"
 
-#include <cstdlib>
-
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
@@ -10,19 +8,6 @@
 namespace tavrock {
 
 namespace {
-// "1", " 3 ", "1.0": a number, read with a point whatever the locale.
-std::optional<double> ReadNumber(const std::string& text) {
-  std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return std::nullopt;
-  std::size_t b = text.find_last_not_of(' ');
-  const std::string core = text.substr(a, b - a + 1);
-  for (char c : core)
-    if (!((c >= '0' && c <= '9') || c == '.')) return std::nullopt;
-  if (core.find_first_of("0123456789") == std::string::npos || core.find('.') != core.rfind('.'))
-    return std::nullopt;
-  return std::strtod(core.c_str(), nullptr);
-}
-
 class CompressedLines {
  public:
   explicit CompressedLines(ReportBuilder& r, int linesPerPage) : r_(r), linesPerPage_(linesPerPage) {}
@@ -174,7 +159,7 @@ std::optional<SanctionedLayout> AskSanctionedLayout(const Model& m, Platform& p)
   for (;;) {
     const std::optional<std::string> answer = p.InputBox(prompt, m.ProgramTitle, "");
     if (!answer || answer->empty()) return std::nullopt;
-    const std::optional<double> n = ReadNumber(*answer);
+    const std::optional<double> n = ReadPlainNumber(*answer);
     if (n && *n == 1) return SanctionedLayout::OneColumnFormat;
     if (n && *n == 3) return SanctionedLayout::CompressedFormat;
   }
