@@ -260,6 +260,10 @@ QAction* h1::MenuItem(const QString& objectName) const {
 }
 
 void h1::SetCommand(const QString& objectName, std::function<void()> command) {
+  if (!command) {
+    commands_.erase(objectName);
+    return;
+  }
   commands_[objectName] = std::move(command);
 }
 

@@ -51,7 +51,8 @@ class h1 : public QMainWindow, public WindowHost {
   // The menu item (or separator, or menu's own action) of that objectName:
   // "mnu_su", "vis_stilling", "rme_5" ...; nullptr when there is none.
   QAction* MenuItem(const QString& objectName) const;
-  // Makes `command` the Click step of the item, replacing an earlier one.
+  // Makes `command` the Click step of the item, replacing an earlier one;
+  // an empty command leaves the item without one.
   void SetCommand(const QString& objectName, std::function<void()> command);
   // Registers each command of the tables as its menu item's Click step.
   // Throws std::logic_error when a command names no menu item or an item

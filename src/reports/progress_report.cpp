@@ -44,16 +44,13 @@ int ProgressReportPageEstimate(const Model& m) {
   return m.T.PlayerCount * (m.T.Round.RoundsCompleted + 1) / 53 + 1;
 }
 
-bool ProgressReportAllowed(const Model& m, Platform& p) {
-  if (!m.T.TournamentOpen) {
-    ShowMsg(m, p, MsgNoActiveTournamentLoaded);
-    return false;
-  }
+Gates ProgressReportGates() {
+  return {TournamentOpenGate(),
+          {[](const Model& m) { return m.T.Round.RoundsCompleted > 0; }, MsgNothingToReport_15}};
+}
+
+bool ConfirmProgressReport(const Model& m, Platform& p) {
   const int c = m.T.Round.RoundsCompleted;
-  if (c == 0) {
-    ShowMsg(m, p, MsgNothingToReport_15);
-    return false;
-  }
   if (c < m.T.Setup.RoundsPlanned && ShowMsg(m, p, MsgAccordingToSetupTheTournament_16, MsgIcon::Question,
                                              MsgButtons::OkCancel, false, MsgProgressReport) != MsgAnswer::Ok)
     return false;

@@ -102,15 +102,13 @@ std::string RankingExportMessage(const Model& m, int failures) {
   return text;
 }
 
-bool RankingExportAllowed(const Model& m, Platform& p) {
-  if (!m.T.TournamentOpen) {
-    ShowMsg(m, p, MsgNoActiveTournamentLoaded);
-    return false;
-  }
-  if (m.T.Setup.RatingAdjusting != 1) {
-    ShowMsg(m, p, MsgAccordingToSetupThisTournament);
-    return false;
-  }
+Gates RankingExportGates() {
+  const Gate ratingAdjusting{[](const Model& m) { return m.T.Setup.RatingAdjusting == 1; },
+                             MsgAccordingToSetupThisTournament};
+  return {TournamentOpenGate(), ratingAdjusting};
+}
+
+bool ConfirmRankingExport(const Model& m, Platform& p) {
   if (m.T.Round.RoundsCompleted < m.T.Setup.RoundsPlanned) {
     const MsgAnswer a =
         p.MessageBox(Msg(m, MsgAccordingToSetupTheTournament_48) + LineBreak + Msg(m, MsgWouldYouLikeToMake),

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/gates.h"
 #include "core/model.h"
 #include "platform/platform.h"
 
@@ -29,10 +30,11 @@ RankingExport BuildRankingExport(const Model& m, const DateTimeValue& today, boo
 // The closing message of a successful export.
 std::string RankingExportMessage(const Model& m, int failures);
 
-// The gates of the menu item: true when the export may go on (MsgNoActiveTournamentLoaded
-// and MsgAccordingToSetupThisTournament refuse; before the last planned round the question
-// MsgAccordingToSetupTheTournament_48 with MsgWouldYouLikeToMake asks).
-bool RankingExportAllowed(const Model& m, Platform& p);
+// The menu item's gates: a tournament open, rating adjusting.
+Gates RankingExportGates();
+// Before the last planned round is complete the question whether to make
+// the file now asks; true when the export is to go on.
+bool ConfirmRankingExport(const Model& m, Platform& p);
 
 // Builds the file, writes it whole and atomically and says so; a failed
 // write shows the system's error text, leaves any earlier file whole and

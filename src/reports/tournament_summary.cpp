@@ -4,6 +4,8 @@
 
 #include "core/format_mask.h"
 #include "core/messages.h"
+#include "core/standings.h"
+#include "draw/cut_log.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
 #include "reports/report_text.h"
@@ -308,6 +310,48 @@ ReportBuilder TournamentSummaryPages(const Model& m, Platform& p, bool withPlayo
   out.Line(" ", 0);
   Body(m, out, true, withPlayoff);
   return r;
+}
+
+bool ConfirmSummaryView(Model& m, Platform& p) {
+  const Tournament& t = m.T;
+  if (t.Round.RoundsCompleted < t.Setup.RoundsPlanned) {
+    if (LoadPlayoffGrid(m) == PlayoffLoadResult::Loaded && !HasDecidedPlayoffMatch(m.T.Playoff))
+      DeletePlayoffFile(m);
+    ShowMsg(m, p, MsgAccordingToSetupTheTournament_48, MsgIcon::Information, MsgButtons::Ok, false,
+            MsgProvisionalTournamentSummary);
+    if (t.Round.RoundsCompleted == 0) return false;
+  }
+  if (t.ActivePlayers > 7) return true;
+  ShowMsg(m, p, MsgLessThan8ActivePlayers, MsgIcon::None, MsgButtons::Ok, true);
+  return false;
+}
+
+bool ConfirmSummaryPrint(const Model& m, Platform& p) {
+  const Tournament& t = m.T;
+  if (t.Round.RoundsCompleted < t.Setup.RoundsPlanned &&
+      ShowMsg(m, p, MsgAccordingToSetupTheTournament_16, MsgIcon::Information, MsgButtons::OkCancel, true,
+              MsgTournamentNotFinished) != MsgAnswer::Ok)
+    return false;
+  if (t.ActivePlayers > 7) return true;
+  ShowMsg(m, p, MsgLessThan8ActivePlayers, MsgIcon::None, MsgButtons::Ok, true);
+  return false;
+}
+
+std::vector<std::string> ShowTournamentSummary(Model& m) {
+  CalcStandings(m);
+  const bool withPlayoff = ReadPlayoffForReport(m);
+  const CutLog log = ReadCutLog(m);
+  std::optional<std::vector<std::string>> cutLog;
+  if (log.Status == ReadStatus::Ok) cutLog = log.Lines;
+  return TournamentSummaryLines(m, withPlayoff, cutLog);
+}
+
+void PrintTournamentSummary(Model& m, Platform& p) {
+  const std::optional<PrinterFont> font = SetUpPrinter(p);
+  if (!font) return;
+  CalcStandings(m);
+  const bool withPlayoff = ReadPlayoffForReport(m);
+  FinishReport(m, p, *font, TournamentSummaryPages(m, p, withPlayoff));
 }
 
 }  // namespace tavrock

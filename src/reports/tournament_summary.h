@@ -38,4 +38,20 @@ std::vector<std::string> TournamentSummaryLines(const Model& m, bool withPlayoff
 // The printed pages after CalcStandings.
 ReportBuilder TournamentSummaryPages(const Model& m, Platform& p, bool withPlayoff);
 
+// The view command's steps after "a tournament open": while the Swiss part
+// is incomplete a provisional playoff pairing (a playoff file without a
+// decided match) is deleted and "not completed yet" said, and with no
+// completed round the command ends; then at least eight active players.
+// True when the summary is to be shown.
+bool ConfirmSummaryView(Model& m, Platform& p);
+// The print command's steps after "a tournament open": before the last
+// planned round whether to print anyway; at least eight active players.
+bool ConfirmSummaryPrint(const Model& m, Platform& p);
+
+// What the window shows: the standings computed afresh, the playoff file and
+// the cut log read, the lines built.
+std::vector<std::string> ShowTournamentSummary(Model& m);
+// The printout: printer set-up, the standings computed afresh, the pages.
+void PrintTournamentSummary(Model& m, Platform& p);
+
 }  // namespace tavrock

@@ -28,5 +28,10 @@ inline constexpr const char* MatchProgramByPlayer = "frmM2";
 inline constexpr const char* Remix = "freepair";
 inline constexpr const char* CompleteEntry = "freepair2";
 inline constexpr const char* TableSwap = "switch";
+inline constexpr const char* SanctionedFiles = "frmTBFile";
+inline constexpr const char* SanctionedReport = "frmTBreport";
+inline constexpr const char* MasterList = "frmMaster";
+inline constexpr const char* Summary = "tsummary";
+inline constexpr const char* Queries = "frmInq";
 
 }  // namespace FormName

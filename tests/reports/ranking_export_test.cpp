@@ -98,17 +98,19 @@ TEST(RankingExport, GatesAndTheQuestionBeforeTheEnd) {
   ScriptedPlatform p;
   m.T.Setup.RoundsPlanned = 3;
   p.Answers = {MsgAnswer::Cancel};
-  EXPECT_FALSE(RankingExportAllowed(m, p));
+  EXPECT_TRUE(PassesGates(m, p, RankingExportGates()));
+  EXPECT_FALSE(ConfirmRankingExport(m, p));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text,
             "According to Setup the tournament is not completed yet\rWould you like to make the file now?");
   EXPECT_EQ(p.Messages[0].Title, "File for the Ranking System");
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::Question);
   p.Answers = {MsgAnswer::Ok};
-  EXPECT_TRUE(RankingExportAllowed(m, p));
+  EXPECT_TRUE(ConfirmRankingExport(m, p));
   m.T.Setup.RatingAdjusting = 0;
-  EXPECT_FALSE(RankingExportAllowed(m, p));
+  EXPECT_FALSE(PassesGates(m, p, RankingExportGates()));
   EXPECT_EQ(p.Messages.back().Text, "According to Setup this tournament is not rating adjusting");
+  EXPECT_FALSE(p.Messages.back().Beep);
 }
 
 TEST(RankingExport, SavesInTheDataDirectoryAndAFailedWriteKeepsTheOldFile) {

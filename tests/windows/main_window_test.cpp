@@ -195,6 +195,7 @@ TEST_F(MainWindowTest, ReadMeItemsShareOneCommandThatGetsTheIndex) {
 TEST_F(MainWindowTest, ACommandRunsOnItsItemAndAnItemWithoutOneDoesNothing) {
   h1 w(model, platform);
   int runs = 0;
+  w.SetCommand(QStringLiteral("mnu_ts"), {});  // an item without a command
   w.SetCommand(QStringLiteral("vis_ts"), [&] { ++runs; });
   w.MenuItem(QStringLiteral("vis_ts"))->trigger();
   w.MenuItem(QStringLiteral("mnu_ts"))->trigger();

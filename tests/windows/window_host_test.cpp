@@ -143,6 +143,7 @@ TEST_F(WindowHostTest, AMenuCommandRunsItsActionOnlyWhenEveryGatePasses) {
   int runs = 0;
   const Gate open = TournamentOpenGate();
   const Gate sanctioned = SanctionedGate();
+  w.SetCommand(QStringLiteral("vis_ts"), {});  // free the item for this table
   w.RegisterCommandTables({{{"vis_ts", {open, sanctioned}, [&runs](WindowHost&) { ++runs; }}}});
   w.MenuItem(QStringLiteral("vis_ts"))->trigger();  // no tournament: the first gate refuses
   ASSERT_EQ(p.Messages.size(), 1u);
