@@ -18,7 +18,8 @@ constexpr const char* MasterPrefix = "MAL_";
 // and the system's text.
 FileStep SaveChosenFile(const Model& m, Platform& p, const std::string& prefix, const std::string& content) {
   const std::optional<std::string> path =
-      p.SaveFileDialog("", "", m.DataDir, DefaultReportFileName(prefix, m.T.Setup.EventId));
+      p.SaveFileDialog(Msg(m, MsgSaveSanctionedTournamentReportsAs), "", m.DataDir,
+                       DefaultReportFileName(prefix, m.T.Setup.EventId));
   if (!path || path->empty()) return FileStep::Cancelled;
   const std::string error = ReplaceFile(*path, content);
   if (error.empty()) return FileStep::Written;
