@@ -119,7 +119,7 @@ frmInq::frmInq(WindowHost& host)
     right = std::max(right, w->geometry().right());
     bottom = std::max(bottom, w->geometry().bottom());
   }
-  setMinimumSize(right + TwipsToPixels(120), bottom + TwipsToPixels(120));
+  needed_ = QSize(right + TwipsToPixels(120), bottom + TwipsToPixels(120));
 }
 
 bool frmInq::Load() {

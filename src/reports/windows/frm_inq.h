@@ -26,6 +26,9 @@ class frmInq : public ChildForm {
   void Command2Click();
 
   QListWidget* List1() const { return list_; }
+  // What the controls need in the platform's font.
+  QSize minimumSizeHint() const override { return needed_; }
+  QSize sizeHint() const override { return needed_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -41,4 +44,5 @@ class frmInq : public ChildForm {
   QLabel* pic2_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QLabel* label1_ = nullptr;
+  QSize needed_;
 };
