@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -123,6 +124,12 @@ frmInq::frmInq(WindowHost& host)
 }
 
 bool frmInq::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(Frame())) {
+    // A fixed dialog border without minimise and maximise buttons.
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+  }
   SetStatedSize(8085, 5985);
   CentreInHost();
   ApplyCatalogueCaptions(this, model().Language);

@@ -18,17 +18,8 @@ void frmMaster::ShowMasterList() {
   Platform& p = platform();
   Hourglass busy(p);
   setWindowTitle(ToQString(MasterListCaption(m, p)));
-  Fill(MasterListGrid(m));
-  GridView* grid = Grid1();
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(1);
-  const Qt::Alignment aligns[MasterListCols] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
-                                                Qt::AlignCenter, Qt::AlignCenter,
-                                                Qt::AlignLeft | Qt::AlignVCenter};
-  for (int c = 0; c < MasterListCols; ++c) {
-    grid->SetColWidthTwips(c, MasterListWidths[c]);
-    grid->SetColAlignment(c, aligns[c]);
-    grid->SetFixedAlignment(c, c == 2 || c == 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  grid->SetFixedAlignment(0, Qt::AlignCenter);
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+  Fill(MasterListGrid(m), std::vector<int>(MasterListWidths, MasterListWidths + MasterListCols),
+       {Qt::AlignCenter, left, Qt::AlignCenter, Qt::AlignCenter, left},
+       {Qt::AlignCenter, left, Qt::AlignCenter, Qt::AlignCenter, left});
 }

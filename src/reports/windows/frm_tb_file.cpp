@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,7 +33,6 @@ frmTBFile::frmTBFile(WindowHost& host)
   label_->setFrameShape(QFrame::Box);
   label_->setAutoFillBackground(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_->setMinimumSize(TwipsToPixels(4815), TwipsToPixels(2055));
   label_->setMargin(3);
   layout->addWidget(label_, 1);
 
@@ -54,6 +54,13 @@ frmTBFile::frmTBFile(WindowHost& host)
 }
 
 bool frmTBFile::Load() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(Frame())) {
+    // A fixed dialog border without minimise and maximise buttons.
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+  }
+  Activate();
   SetStatedSize(6765, 2655);
   CentreInHost();
   ApplyCatalogueCaptions(this, model().Language);
@@ -69,6 +76,8 @@ bool frmTBFile::event(QEvent* e) {
 void frmTBFile::Activate() {
   label_->setText(
       ToQString(SanctionedFilesDescription(model())).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  // The description is never cut: the label takes what its lines need.
+  label_->setMinimumSize(QSize(TwipsToPixels(4815), TwipsToPixels(2055)).expandedTo(label_->sizeHint()));
 }
 
 void frmTBFile::Command1Click() {

@@ -19,14 +19,9 @@ void frmTBreport::ShowSanctionedTournamentReport() {
   Platform& p = platform();
   Hourglass busy(p);
   const bool withPlayoff = ReadPlayoffForReport(m);
-  Fill(SanctionedReportGrid(m, withPlayoff));
-  GridView* grid = Grid1();
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(1);
-  for (int c = 0; c < SanctionedReportCols; ++c) {
-    grid->SetColWidthTwips(c, SanctionedReportWidths[c]);
-    grid->SetColAlignment(c, Qt::AlignCenter);
-    grid->SetFixedAlignment(c, Qt::AlignCenter);
-  }
+  const std::vector<Qt::Alignment> centred(SanctionedReportCols, Qt::AlignCenter);
+  Fill(SanctionedReportGrid(m, withPlayoff),
+       std::vector<int>(SanctionedReportWidths, SanctionedReportWidths + SanctionedReportCols), centred,
+       centred);
   setWindowTitle(ToQString(SanctionedReportCaption(m, p)));
 }

@@ -1,11 +1,15 @@
 #include "reports/windows/report_grid_form.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "core/model.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/text_convert.h"
 #include "widgets/grid_view.h"
 #include "widgets/twips.h"
 
@@ -37,14 +41,48 @@ bool ReportGridForm::Load() {
   return true;
 }
 
-void ReportGridForm::Fill(const std::vector<std::vector<std::string>>& rows) {
-  grid_->ClearTexts();
-  const int cols = rows.empty() ? 1 : static_cast<int>(rows.front().size());
+void ReportGridForm::Fill(const std::vector<std::vector<std::string>>& rows,
+                          const std::vector<int>& widthsTwips, const std::vector<Qt::Alignment>& cellAligns,
+                          const std::vector<Qt::Alignment>& headAligns) {
+  grid_->setUpdatesEnabled(false);
+  const int cols = static_cast<int>(widthsTwips.size());
+  grid_->SetRows(2);
   grid_->SetCols(cols);
+  grid_->SetFixedRows(1);
+  grid_->SetFixedCols(1);
+  grid_->ClearTexts();
   grid_->SetRows(std::max<int>(2, static_cast<int>(rows.size())));
+  const QFontMetrics cells(grid_->font());
+  const QFontMetrics heads(grid_->horizontalHeader()->font());
+  constexpr int kPadding = 12;
+  int total = 0;
+  for (int c = 0; c < cols; ++c) {
+    const std::size_t i = static_cast<std::size_t>(c);
+    int need = TwipsToPixels(widthsTwips[i]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (i >= rows[r].size() || rows[r][i].empty()) continue;
+      const QFontMetrics& fm = r == 0 ? heads : cells;
+      need = std::max(need, fm.horizontalAdvance(ToQString(rows[r][i])) + kPadding);
+    }
+    grid_->SetColWidthTwips(c, need * 15);
+    grid_->SetColAlignment(c, cellAligns[i]);
+    grid_->SetFixedAlignment(c, headAligns[i]);
+    total += need;
+  }
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
       grid_->SetText(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+  grid_->setUpdatesEnabled(true);
+  // The grid shows every column; the window takes what the grid needs.
+  const int gridWidth = total + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+  grid_->setMinimumWidth(gridWidth);
+  setMinimumWidth(gridWidth + TwipsToPixels(240));
+  QWidget* frame = Frame();
+  const QMargins margins = frame != this ? frame->contentsMargins() : QMargins();
+  const int chrome = margins.left() + margins.right();
+  widestPixels_ = std::max(TwipsToPixels(widthTwips_), minimumWidth() + chrome);
+  if (frame->width() < minimumWidth() + chrome) frame->resize(minimumWidth() + chrome, frame->height());
+  FitGrid();
 }
 
 void ReportGridForm::resizeEvent(QResizeEvent* event) {
@@ -55,9 +93,8 @@ void ReportGridForm::resizeEvent(QResizeEvent* event) {
 void ReportGridForm::FitGrid() {
   QWidget* frame = Frame();
   if (frame->isMinimized() || frame->isMaximized()) return;
-  const int widest = TwipsToPixels(widthTwips_);
-  if (frame != this && frame->width() > widest && widest >= minimumWidth())
-    frame->resize(widest, frame->height());
+  const int widest = std::max(TwipsToPixels(widthTwips_), widestPixels_);
+  if (frame != this && frame->width() > widest) frame->resize(widest, frame->height());
   // The grid takes the window's size less 300 twips across and 600 down, but
   // never runs past the inside of the window.
   const int w = std::min(frame->width() - TwipsToPixels(300), width() - TwipsToPixels(120));

@@ -24,8 +24,11 @@ class ReportGridForm : public ChildForm {
                  int heightTwips);
 
   bool Load() override;
-  // Row 0 the heading row; every cell of an earlier filling is replaced.
-  void Fill(const std::vector<std::vector<std::string>>& rows);
+  // Row 0 the heading row, column 0 the fixed column; every cell of an
+  // earlier filling is replaced. A column whose stated width would clip a
+  // text in the platform's font is widened, and the window with it.
+  void Fill(const std::vector<std::vector<std::string>>& rows, const std::vector<int>& widthsTwips,
+            const std::vector<Qt::Alignment>& cellAligns, const std::vector<Qt::Alignment>& headAligns);
   tavrock::GridView* Grid1() const { return grid_; }
 
  protected:
@@ -35,6 +38,7 @@ class ReportGridForm : public ChildForm {
   void FitGrid();
 
   tavrock::GridView* grid_ = nullptr;
+  int widestPixels_ = 0;  // the widest the frame may be dragged
   int widthTwips_;
   int heightTwips_;
 };

@@ -72,7 +72,8 @@ void tsummary::resizeEvent(QResizeEvent* event) {
 void tsummary::FitList() {
   QWidget* frame = Frame();
   if (frame->isMinimized() || frame->isMaximized()) return;
-  const int chrome = frame->width() - width();
+  const QMargins margins = frame != this ? frame->contentsMargins() : QMargins();
+  const int chrome = margins.left() + margins.right();
   const int widest = std::max(TwipsToPixels(kWidth), minimumWidth() + chrome);
   if (frame != this && frame->width() > widest) frame->resize(widest, frame->height());
   const int w = std::min(frame->width() - TwipsToPixels(300), width() - TwipsToPixels(120));
