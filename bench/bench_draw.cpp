@@ -26,22 +26,11 @@ namespace tavrock {
 namespace {
 
 using bench::BenchPlatform;
+using bench::StoreRandomResults;
 
 // A tournament of `players` with no round drawn; bye points 3.
 void MakeTournament(Model& m, int players, int rounds, const std::string& dataDir) {
   bench::MakeTournament(m, players, rounds, dataDir, SumOfRatios, 3);
-}
-
-void StoreRandomResults(Tournament& t, BenchPlatform& rng, int round) {
-  for (int f = 1; f <= t.Matches.PerRound() && t.Matches.at(round, f).TableNo > 0; ++f) {
-    int a = 0, b = 0, d = 0;
-    do {
-      a = rng.Below(3);
-      b = rng.Below(3);
-      d = rng.Below(4);
-    } while (!IsValidKeyboardResult(t, a, b, d));
-    StoreMatchResult(t, round, f, a, b, d);
-  }
 }
 
 struct Totals {

@@ -44,6 +44,7 @@ namespace tavrock {
 namespace {
 
 using bench::BenchPlatform;
+using bench::StoreRandomResults;
 
 constexpr int kPlayers = PlayerCapacity;
 constexpr int kRounds = MaxMaxRounds;
@@ -85,18 +86,6 @@ struct Clock {
     }
   }
 };
-
-void StoreRandomResults(Tournament& t, BenchPlatform& rng, int round) {
-  for (int f = 1; f <= t.Matches.PerRound() && t.Matches.at(round, f).TableNo > 0; ++f) {
-    int a = 0, b = 0, d = 0;
-    do {
-      a = rng.Below(3);
-      b = rng.Below(3);
-      d = rng.Below(4);
-    } while (!IsValidKeyboardResult(t, a, b, d));
-    StoreMatchResult(t, round, f, a, b, d);
-  }
-}
 
 double PeakResidentMegabytes() {
   rusage usage{};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "results/result_recording.h"
 #include "seeded_platform.h"
 #include "test_dir.h"
 #include "tournament_builder.h"
@@ -99,6 +100,19 @@ inline Model FullTournament(const std::string& dataDir, int tiebreakSystem = Sum
   MakeTournament(m, PlayerCapacity, MaxMaxRounds, dataDir, tiebreakSystem);
   PlayRandomRounds(m, MaxMaxRounds);
   return m;
+}
+
+// Stores a random valid keyboard result on every drawn table of `round`.
+inline void StoreRandomResults(Tournament& t, BenchPlatform& rng, int round) {
+  for (int f = 1; f <= t.Matches.PerRound() && t.Matches.at(round, f).TableNo > 0; ++f) {
+    int a = 0, b = 0, d = 0;
+    do {
+      a = rng.Below(3);
+      b = rng.Below(3);
+      d = rng.Below(4);
+    } while (!IsValidKeyboardResult(t, a, b, d));
+    StoreMatchResult(t, round, f, a, b, d);
+  }
 }
 
 }  // namespace tavrock::bench

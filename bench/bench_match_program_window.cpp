@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "bench_fixture.h"
+#include "bench_windows.h"
 #include "core/standings.h"
 #include "draw/match_program.h"
 #include "draw/windows/wr.h"
@@ -22,17 +23,11 @@ using bench::FullTournament;
 void ShowMatchProgram(benchmark::State& state, int report) {
   Model m = FullTournament("/nonexistent/");
   CalcStandings(m);
-  bench::BenchPlatform p;
-  testing::FakeHost host(m, p);
-  for (auto _ : state) {
-    RunMatchProgramReport(host, report, MaxMaxRounds);
-    QApplication::processEvents();
-  }
   const char* name =
       report == ReportViewByTable ? FormName::MatchProgramByTable : FormName::MatchProgramByPlayer;
-  QWidget* form = host.FindChildForm(QString::fromLatin1(name));
-  if (form == nullptr || form->findChild<GridView*>(QStringLiteral("Grid1"))->Rows() < PlayerCapacity / 2)
-    state.SkipWithError("the window does not show the round");
+  const int rows = bench::TimeShowing(
+      state, m, name, [&](WindowHost& host) { RunMatchProgramReport(host, report, MaxMaxRounds); });
+  if (rows < PlayerCapacity / 2) state.SkipWithError("the window does not show the round");
 }
 
 void BM_MatchProgramByTableWindow(benchmark::State& state) { ShowMatchProgram(state, ReportViewByTable); }
@@ -44,11 +39,4 @@ BENCHMARK(BM_MatchProgramByPlayerWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tavrock
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tavrock::bench::RunWindowBenchmarks(argc, argv); }

@@ -11,9 +11,10 @@
 #include <fstream>
 #include <memory>
 
-#include "../tests/windows/fake_host.h"
 #include "bench_fixture.h"
+#include "bench_windows.h"
 #include "core/model.h"
+#include "fake_host.h"
 #include "platform/qt/text_convert.h"
 #include "players/preregistration_file.h"
 #include "players/windows/frm_spillere.h"
@@ -105,11 +106,4 @@ BENCHMARK(BM_ImportPreRegistrationsOf998)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tavrock
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tavrock::bench::RunWindowBenchmarks(argc, argv); }

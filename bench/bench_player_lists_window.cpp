@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "bench_fixture.h"
+#include "bench_windows.h"
 #include "fake_host.h"
 #include "players/windows/search.h"
 #include "players/windows/vis_sp.h"
@@ -30,14 +31,7 @@ void MakeField(Model& m) {
 void ShowList(benchmark::State& state, void (*show)(WindowHost&)) {
   Model m;
   MakeField(m);
-  bench::BenchPlatform p;
-  testing::FakeHost host(m, p);
-  for (auto _ : state) {
-    show(host);
-    QApplication::processEvents();
-  }
-  auto* form = static_cast<vis_sp*>(host.FindChildForm(QString::fromLatin1(vis_sp::Name)));
-  if (form == nullptr || form->Grid1()->Rows() != PlayerCapacity + 1)
+  if (bench::TimeShowing(state, m, vis_sp::Name, show) != PlayerCapacity + 1)
     state.SkipWithError("the window does not show every player");
 }
 
@@ -72,11 +66,4 @@ BENCHMARK(BM_SearchWindow998)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tavrock
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tavrock::bench::RunWindowBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "bench_fixture.h"
+#include "bench_windows.h"
 #include "core/standings.h"
 #include "fake_host.h"
 #include "results/windows/frm_stilling.h"
@@ -22,16 +23,11 @@ void ShowStandingsOf(benchmark::State& state, bool provisional) {
   Model m = FullTournament("/nonexistent/", WinPercentage);
   CalcStandings(m);
   m.T.Round.RoundsCompleted = MaxMaxRounds - 1;
-  bench::BenchPlatform p;
-  testing::FakeHost host(m, p);
-  for (auto _ : state) {
+  const int rows = bench::TimeShowing(state, m, FormName::Standings, [&](WindowHost& host) {
     if (provisional) m.T.ProvisionalMode = 1;
     frmStilling::ShowStandings(host);
-    QApplication::processEvents();
-  }
-  QWidget* form = host.FindChildForm(QString::fromLatin1(FormName::Standings));
-  if (form == nullptr || form->findChild<GridView*>(QStringLiteral("Grid1"))->Rows() != PlayerCapacity + 2)
-    state.SkipWithError("the window does not show every player");
+  });
+  if (rows != PlayerCapacity + 2) state.SkipWithError("the window does not show every player");
 }
 
 void BM_StandingsWindow998(benchmark::State& state) { ShowStandingsOf(state, false); }
@@ -43,11 +39,4 @@ BENCHMARK(BM_ProvisionalStandingsWindow998)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tavrock
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tavrock::bench::RunWindowBenchmarks(argc, argv); }
