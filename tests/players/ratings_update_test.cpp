@@ -207,6 +207,10 @@ struct RefusalCase {
   std::string Message;
 };
 
+const std::string kInvalidValues = "Invalid values. Please check the file of ratings";
+const std::string kReadError = "Read error. Please check the format of the file";
+const std::string kNotCommaDelimited = "This file does not seem comma-delimited.\rPlease edit the file";
+
 class RefusedFiles : public RatingsUpdateTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedFiles, ChangeNothing) {
@@ -227,23 +231,18 @@ TEST_P(RefusedFiles, ChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFiles,
-    ::testing::Values(
-        RefusalCase{"RatingBelow1000", "12345,1800\r\n54321,900\r\n",
-                    "Invalid values. Please check the file of ratings"},
-        RefusalCase{"RatingAbove3000", "12345,3001\r\n", "Invalid values. Please check the file of ratings"},
-        RefusalCase{"FourDigitMember", "1234,1800\r\n", "Invalid values. Please check the file of ratings"},
-        RefusalCase{"NineDigitMember", "123456789,1800\r\n",
-                    "Invalid values. Please check the file of ratings"},
-        RefusalCase{"LostZeros", "00001234,1800\r\n", "Invalid values. Please check the file of ratings"},
-        RefusalCase{"TextMember", "JOE12,1800\r\n", "Invalid values. Please check the file of ratings"},
-        RefusalCase{"MissingItem", "12345,1800\r\n54321\r\n",
-                    "Read error. Please check the format of the file"},
-        RefusalCase{"ThreeItems", "12345,1800,7\r\n", "Read error. Please check the format of the file"},
-        RefusalCase{"NoComma", "12345;1800\r\n54321;1700\r\n",
-                    "This file does not seem comma-delimited.\rPlease edit the file"},
-        RefusalCase{"Empty", "", "This file does not seem comma-delimited.\rPlease edit the file"},
-        RefusalCase{"NoLineEnd", "12345,1800\t54321,1700\t11111,1500\t22222,1400\t33333,1300",
-                    "The EOR character does not seem to be ASCII 13\rPlease edit the file"}),
+    ::testing::Values(RefusalCase{"RatingBelow1000", "12345,1800\r\n54321,900\r\n", kInvalidValues},
+                      RefusalCase{"RatingAbove3000", "12345,3001\r\n", kInvalidValues},
+                      RefusalCase{"FourDigitMember", "1234,1800\r\n", kInvalidValues},
+                      RefusalCase{"NineDigitMember", "123456789,1800\r\n", kInvalidValues},
+                      RefusalCase{"LostZeros", "00001234,1800\r\n", kInvalidValues},
+                      RefusalCase{"TextMember", "JOE12,1800\r\n", kInvalidValues},
+                      RefusalCase{"MissingItem", "12345,1800\r\n54321\r\n", kReadError},
+                      RefusalCase{"ThreeItems", "12345,1800,7\r\n", kReadError},
+                      RefusalCase{"NoComma", "12345;1800\r\n54321;1700\r\n", kNotCommaDelimited},
+                      RefusalCase{"Empty", "", kNotCommaDelimited},
+                      RefusalCase{"NoLineEnd", "12345,1800\t54321,1700\t11111,1500\t22222,1400\t33333,1300",
+                                  "The EOR character does not seem to be ASCII 13\rPlease edit the file"}),
     testing::ByName());
 
 TEST_F(RatingsUpdateTest, TooBigIsRefusedBeforeItIsRead) {
