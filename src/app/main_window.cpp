@@ -100,6 +100,15 @@ void h1::AddSeparator(QMenu* menu, const char* name) {
   items_[action->objectName()] = action;
 }
 
+void h1::AddEntries(QMenu* menu, std::initializer_list<MenuEntry> entries) {
+  for (const MenuEntry& e : entries) {
+    if (e.Caption == nullptr)
+      AddSeparator(menu, e.Name);
+    else
+      AddItem(menu, e.Name, e.Caption, e.Key);
+  }
+}
+
 void h1::BuildMenus() {
   auto addMenu = [this](const char* name, const char* caption) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
@@ -111,97 +120,94 @@ void h1::BuildMenus() {
 
   QMenu* file = addMenu("mnu_file", "&File");
   fileMenu_ = file;
-  AddItem(file, "mnu_su", "Tournament Setup");
-  AddItem(file, "mnu_chtie", "Change Tiebreakers");
-  AddSeparator(file, "fim3");
-  AddItem(file, "mnu_cnt", "Create NewTournament");
-  AddSeparator(file, "fim2");
-  AddItem(file, "mnu_cftd", "Back-up Files to Diskette");
-  AddSeparator(file, "fim1");
+  AddEntries(file, {{"mnu_su", "Tournament Setup"},
+                    {"mnu_chtie", "Change Tiebreakers"},
+                    {"fim3", nullptr},
+                    {"mnu_cnt", "Create NewTournament"},
+                    {"fim2", nullptr},
+                    {"mnu_cftd", "Back-up Files to Diskette"},
+                    {"fim1", nullptr}});
   QMenu* version = file->addMenu(QStringLiteral("Version"));
   version->setObjectName(QStringLiteral("mnu_version"));
   version->menuAction()->setObjectName(QStringLiteral("mnu_version"));
   items_[QStringLiteral("mnu_version")] = version->menuAction();
-  AddItem(version, "mnu_lv1", "English");
-  AddItem(version, "mnu_lv2", "Deutsch");
-  AddItem(version, "mnu_lv3", "Francais");
-  AddSeparator(file, "fim4");
-  AddItem(file, "mnu_q", "E&xit");
+  AddEntries(version, {{"mnu_lv1", "English"}, {"mnu_lv2", "Deutsch"}, {"mnu_lv3", "Francais"}});
+  AddEntries(file, {{"fim4", nullptr}, {"mnu_q", "E&xit"}});
   windowListStart_ = file->addSeparator();
   windowListStart_->setVisible(false);
   connect(file, &QMenu::aboutToShow, this, &h1::FillWindowList);
 
   QMenu* edit = addMenu("mnu_edit", "&Edit");
-  AddItem(edit, "mnu_pln", "Players, Keyboard", Qt::Key_F2);
-  AddItem(edit, "mnu_pld", "Pre-register Players from File");
-  AddItem(edit, "mnu_upr", "Update Ratings from File");
-  AddSeparator(edit, "me1");
-  AddItem(edit, "kamp_res", "Results, Keyboard", Qt::Key_F3);
-  AddItem(edit, "R_diskette", "Results, Diskette file");
-  AddSeparator(edit, "me2");
-  AddItem(edit, "R_playoff", "Results, Playoff");
-  AddSeparator(edit, "me3");
-  AddItem(edit, "mnu_chs", "Members of Staff");
-  AddSeparator(edit, "me4");
-  AddItem(edit, "mnu_copyc", "Copy to ClipBoard");
+  AddEntries(edit, {{"mnu_pln", "Players, Keyboard", Qt::Key_F2},
+                    {"mnu_pld", "Pre-register Players from File"},
+                    {"mnu_upr", "Update Ratings from File"},
+                    {"me1", nullptr},
+                    {"kamp_res", "Results, Keyboard", Qt::Key_F3},
+                    {"R_diskette", "Results, Diskette file"},
+                    {"me2", nullptr},
+                    {"R_playoff", "Results, Playoff"},
+                    {"me3", nullptr},
+                    {"mnu_chs", "Members of Staff"},
+                    {"me4", nullptr},
+                    {"mnu_copyc", "Copy to ClipBoard"}});
 
   QMenu* view = addMenu("mnu_view", "&View");
-  AddItem(view, "vis_spillere2", "Player Master List");
-  AddItem(view, "vis_spillere", "Players by Name");
-  AddItem(view, "mnu_pbr", "Players by Rating");
-  AddSeparator(view, "mv1");
-  AddItem(view, "vis_program1", "Match Program by Table", Qt::Key_F4);
-  AddItem(view, "vis_program2", "Match Program by Player", Qt::Key_F5);
-  AddSeparator(view, "mv2");
-  AddItem(view, "vis_stilling", "Standings", Qt::Key_F6);
-  AddItem(view, "vis_stilling2", "Provisional Standings");
-  AddItem(view, "vis_double", "Double Total Standings");
-  AddSeparator(view, "mv3");
-  AddItem(view, "foresp", "Queries");
-  AddItem(view, "mnu_tie", "Tiebreakers");
-  AddSeparator(view, "mv4");
-  AddItem(view, "vis_master", "Sanctioned Master List");
-  AddItem(view, "vis_tbrapport", "Sanctioned Tournament Report");
-  AddSeparator(view, "mv5");
-  AddItem(view, "vis_ts", "Tournament Summary");
-  AddSeparator(view, "mv6");
-  AddItem(view, "mnu_search", "Current Player Data", Qt::Key_F12);
+  AddEntries(view, {{"vis_spillere2", "Player Master List"},
+                    {"vis_spillere", "Players by Name"},
+                    {"mnu_pbr", "Players by Rating"},
+                    {"mv1", nullptr},
+                    {"vis_program1", "Match Program by Table", Qt::Key_F4},
+                    {"vis_program2", "Match Program by Player", Qt::Key_F5},
+                    {"mv2", nullptr},
+                    {"vis_stilling", "Standings", Qt::Key_F6},
+                    {"vis_stilling2", "Provisional Standings"},
+                    {"vis_double", "Double Total Standings"},
+                    {"mv3", nullptr},
+                    {"foresp", "Queries"},
+                    {"mnu_tie", "Tiebreakers"},
+                    {"mv4", nullptr},
+                    {"vis_master", "Sanctioned Master List"},
+                    {"vis_tbrapport", "Sanctioned Tournament Report"},
+                    {"mv5", nullptr},
+                    {"vis_ts", "Tournament Summary"},
+                    {"mv6", nullptr},
+                    {"mnu_search", "Current Player Data", Qt::Key_F12}});
 
   QMenu* perform = addMenu("mnu_perf", "Per&form");
-  AddItem(perform, "the_draw", "Swiss-Draw", Qt::Key_F7);
-  AddSeparator(perform, "mpf5");
-  AddItem(perform, "selq", "Cut");
-  AddItem(perform, "mnu_fp", "Ordered Pairing, re-mix two pairs");
-  AddItem(perform, "mnu_fp2", "Ordered Pairing, complete entry");
-  AddItem(perform, "ots", "Ordered Table Assignment");
-  AddSeparator(perform, "mpf3");
-  AddItem(perform, "playoff", "Playoff Pairing (single-elimination)");
-  AddSeparator(perform, "mpf1");
-  AddItem(perform, "tb_file", "Save Sanctioned Reporting as File");
-  AddSeparator(perform, "mpf2");
-  AddItem(perform, "ptk", "Save Results for PTK Ranking System");
-  AddSeparator(perform, "mpf4");
-  AddItem(perform, "mnu_rlp", "Restore Previous Match Program");
+  AddEntries(perform, {{"the_draw", "Swiss-Draw", Qt::Key_F7},
+                       {"mpf5", nullptr},
+                       {"selq", "Cut"},
+                       {"mnu_fp", "Ordered Pairing, re-mix two pairs"},
+                       {"mnu_fp2", "Ordered Pairing, complete entry"},
+                       {"ots", "Ordered Table Assignment"},
+                       {"mpf3", nullptr},
+                       {"playoff", "Playoff Pairing (single-elimination)"},
+                       {"mpf1", nullptr},
+                       {"tb_file", "Save Sanctioned Reporting as File"},
+                       {"mpf2", nullptr},
+                       {"ptk", "Save Results for PTK Ranking System"},
+                       {"mpf4", nullptr},
+                       {"mnu_rlp", "Restore Previous Match Program"}});
 
   QMenu* print = addMenu("mnu_pr", "&Print");
-  AddItem(print, "mnu_pspil2", "Player Master List");
-  AddItem(print, "mnu_pspil", "Players by Name");
-  AddItem(print, "pmnu_pbr", "Players by Rating");
-  AddSeparator(print, "mpr5");
-  AddItem(print, "pmnu_pre", "Pre-Registrations");
-  AddSeparator(print, "mpr1");
-  AddItem(print, "print_program1", "Match Program by Table", Qt::Key_F8);
-  AddItem(print, "print_program2", "Match Program by Player", Qt::Key_F9);
-  AddSeparator(print, "mpr2");
-  AddItem(print, "print_stilling", "Standings", Qt::Key_F11);
-  AddItem(print, "print_double", "Double Total Standings");
-  AddSeparator(print, "mpr3");
-  AddItem(print, "print_master", "Sanctioned Master List");
-  AddItem(print, "print_tbrapport", "Sanctioned Tournament Report");
-  AddSeparator(print, "mpr4");
-  AddItem(print, "mnu_pcer", "Performance Certificate");
-  AddItem(print, "tpr", "Progress Report");
-  AddItem(print, "mnu_ts", "Tournament Summary");
+  AddEntries(print, {{"mnu_pspil2", "Player Master List"},
+                     {"mnu_pspil", "Players by Name"},
+                     {"pmnu_pbr", "Players by Rating"},
+                     {"mpr5", nullptr},
+                     {"pmnu_pre", "Pre-Registrations"},
+                     {"mpr1", nullptr},
+                     {"print_program1", "Match Program by Table", Qt::Key_F8},
+                     {"print_program2", "Match Program by Player", Qt::Key_F9},
+                     {"mpr2", nullptr},
+                     {"print_stilling", "Standings", Qt::Key_F11},
+                     {"print_double", "Double Total Standings"},
+                     {"mpr3", nullptr},
+                     {"print_master", "Sanctioned Master List"},
+                     {"print_tbrapport", "Sanctioned Tournament Report"},
+                     {"mpr4", nullptr},
+                     {"mnu_pcer", "Performance Certificate"},
+                     {"tpr", "Progress Report"},
+                     {"mnu_ts", "Tournament Summary"}});
 
   QMenu* readme = addMenu("readme", "Read&Me");
   static const char* const chapters[30] = {"Introduction",

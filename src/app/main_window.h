@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -136,6 +137,15 @@ class h1 : public QMainWindow, public WindowHost {
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, int key = 0);
   void AddSeparator(QMenu* menu, const char* name);
+  // One entry of a menu: a command with its shortcut key (0 for none), or a
+  // separator where Caption is null.
+  struct MenuEntry {
+    const char* Name;
+    const char* Caption;
+    int Key = 0;
+  };
+  // Adds `entries` to `menu` in their order.
+  void AddEntries(QMenu* menu, std::initializer_list<MenuEntry> entries);
   void RunCommand(const QString& objectName);
   void FillWindowList();
   void OnSubWindowActivated(QMdiSubWindow* window);

@@ -436,11 +436,7 @@ void PlayerEntry::EnterPreRegister() {
 void PlayerEntry::EnterChangeEnrolled() {
   Tournament& t = m_.T;
   int no = 0;
-  if (!NumberInRange(no)) {
-    p_.Beep();
-    Focus = EntryControl::Text1;
-    return;
-  }
+  if (!NumberInRangeOrBeep(no)) return;
   const bool sanctioned = t.Setup.Sanctioned == 1;
   if (sanctioned) Boxes.Text3 = TrimBlanks(Boxes.Text3);
   if (sanctioned && t.PlayerCount >= 2) {
@@ -522,11 +518,7 @@ void PlayerEntry::EnterChangePreReg() {
 void PlayerEntry::EnterDelete() {
   Tournament& t = m_.T;
   int no = 0;
-  if (!NumberInRange(no)) {
-    p_.Beep();
-    Focus = EntryControl::Text1;
-    return;
-  }
+  if (!NumberInRangeOrBeep(no)) return;
   const PlayerRecord before = t.Players.at(static_cast<std::size_t>(no));
   const DeletionPlan plan = PlanDeletion(m_, before);
   if (plan.AlreadyGone) {
@@ -743,6 +735,13 @@ void PlayerEntry::List2RightButton(int row) {
 
 bool PlayerEntry::NumberInRange(int& number) const {
   return TypedPlayerNo(Boxes.Text1, number) && number >= 1 && number <= m_.T.PlayerCount;
+}
+
+bool PlayerEntry::NumberInRangeOrBeep(int& number) {
+  if (NumberInRange(number)) return true;
+  p_.Beep();
+  Focus = EntryControl::Text1;
+  return false;
 }
 
 void PlayerEntry::NumberChanged() {

@@ -102,6 +102,8 @@ class PlayerEntry {
                      StatusTexts texts = StatusTexts::Catalogue);
   void LoadPlayerIntoBoxes(const PlayerRecord& rec);
   bool NumberInRange(int& number) const;
+  // NumberInRange; when it fails, a beep and the focus back on the number box.
+  bool NumberInRangeOrBeep(int& number);
   void ClearMemberAndRating();
   bool RoundComplete() const { return m_.T.Round.RoundsCompleted > 0; }
   bool RoundDrawn() const { return m_.T.Round.CurrentRound > 0; }

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <algorithm>
 
 #include "widgets/twips.h"
@@ -49,6 +50,18 @@ void ChildForm::SetStatedSize(int widthTwips, int heightTwips) {
 }
 
 void ChildForm::CentreInHost() { PlaceInHost(Centred, Centred); }
+
+void ChildForm::CentreOnScreen() {
+  QWidget* frame = Frame();
+  const QWidget* area = host_.ChildArea();
+  const QScreen* screen = area != nullptr ? area->screen() : this->screen();
+  if (screen != nullptr && area != nullptr) {
+    const QPoint centre = area->mapFromGlobal(screen->geometry().center());
+    frame->move(std::max(0, centre.x() - frame->width() / 2), std::max(0, centre.y() - frame->height() / 2));
+  } else {
+    CentreInHost();
+  }
+}
 
 void ChildForm::PlaceInHost(int leftTwips, int topTwips) {
   QWidget* area = host_.ChildArea();

@@ -38,6 +38,10 @@ class ChildForm : public QWidget {
   void SetStatedSize(int widthTwips, int heightTwips);
   // Centres the window (its frame, when it has one) in the host's child area.
   void CentreInHost();
+  // Centres the window's frame on the screen the host's child area is on
+  // (never left of or above the area's corner); in the host's child area
+  // when there is no screen to centre on.
+  void CentreOnScreen();
   // Places the window's frame at these twips in the host's child area;
   // Centred centres it along that axis.
   static constexpr int Centred = -1;

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QScreen>
 #include <algorithm>
 
 #include "core/model.h"
@@ -103,14 +102,7 @@ bool search::Load() {
   QWidget* frame = Frame();
   if (frame != this) frame->setMinimumHeight(frame->height());
   // Centred on the screen, as the window is designed.
-  const QWidget* area = host().ChildArea();
-  const QScreen* screen = area != nullptr ? area->screen() : this->screen();
-  if (screen != nullptr && area != nullptr) {
-    const QPoint centre = area->mapFromGlobal(screen->geometry().center());
-    frame->move(std::max(0, centre.x() - frame->width() / 2), std::max(0, centre.y() - frame->height() / 2));
-  } else {
-    CentreInHost();
-  }
+  CentreOnScreen();
 
   rows_ = SearchNameRows(model());
   list1_->clear();

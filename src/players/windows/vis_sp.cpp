@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
@@ -59,14 +58,7 @@ bool vis_sp::Load() {
   QWidget* frame = Frame();
   // Never dragged wider than designed (or than the columns need).
   if (frame != this) frame->setMaximumWidth(std::max(TwipsToPixels(kWindowWidth), frame->width()));
-  const QWidget* area = host().ChildArea();
-  const QScreen* screen = area != nullptr ? area->screen() : this->screen();
-  if (screen != nullptr && area != nullptr) {
-    const QPoint centre = area->mapFromGlobal(screen->geometry().center());
-    frame->move(std::max(0, centre.x() - frame->width() / 2), std::max(0, centre.y() - frame->height() / 2));
-  } else {
-    CentreInHost();
-  }
+  CentreOnScreen();
   PlaceGrid();
   return true;
 }

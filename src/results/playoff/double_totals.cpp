@@ -64,6 +64,23 @@ bool PlayerNumberOf(double v, int hi, int& out) {
 
 std::string PointsText(double points) { return FormatMask(points, "000.0", '.'); }
 
+// The message after a file of tournament `code` could not be read: the
+// system's text when access was denied, else that the file of total points
+// was not found.
+void ShowPartFileError(Model& m, Platform& p, const std::string& code, const FileReadResult& file) {
+  if (file.Status == ReadStatus::Denied) {
+    ShowSystemError(m, p, file.ErrorText);
+    return;
+  }
+  std::string upper = code;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  ShowText(m, p,
+           Msg(m, MsgFileOfTotalPointsFor) + upper + Msg(m, MsgNotFound) + LineBreak +
+               Msg(m, MsgTheProgramIsUnableTo),
+           MsgIcon::None, MsgButtons::Ok, true);
+}
+
 // The standings file of a tournament into one part; false after the message.
 bool ReadPart(Model& m, Platform& p, const std::string& code, int part, DoubleTotalsTable& table,
               std::vector<int>* order = nullptr) {
@@ -74,17 +91,7 @@ bool ReadPart(Model& m, Platform& p, const std::string& code, int part, DoubleTo
     ok = ReadFinalStandingsFile(in, table.Values, part, table, order);
   }
   if (ok) return true;
-  if (file.Status == ReadStatus::Denied) {
-    ShowSystemError(m, p, file.ErrorText);
-  } else {
-    std::string upper = code;
-    for (char& c : upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    ShowText(m, p,
-             Msg(m, MsgFileOfTotalPointsFor) + upper + Msg(m, MsgNotFound) + LineBreak +
-                 Msg(m, MsgTheProgramIsUnableTo),
-             MsgIcon::None, MsgButtons::Ok, true);
-  }
+  ShowPartFileError(m, p, code, file);
   return false;
 }
 
@@ -101,17 +108,7 @@ bool ReadFirstRoundState(Model& m, Platform& p, int& completed) {
     completed = state.RoundsCompleted;
     return true;
   }
-  if (file.Status == ReadStatus::Denied) {
-    ShowSystemError(m, p, file.ErrorText);
-  } else {
-    std::string upper = code;
-    for (char& c : upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    ShowText(m, p,
-             Msg(m, MsgFileOfTotalPointsFor) + upper + Msg(m, MsgNotFound) + LineBreak +
-                 Msg(m, MsgTheProgramIsUnableTo),
-             MsgIcon::None, MsgButtons::Ok, true);
-  }
+  ShowPartFileError(m, p, code, file);
   return false;
 }
 

@@ -148,4 +148,18 @@ std::string WriteSeedingFileAt(const std::string& path, const SeedingList& list,
   return ReplaceFile(path, out.str());
 }
 
+int PlayoffRowNumber(std::string_view field) {
+  int v = 0;
+  bool any = false;
+  for (const char c : field) {
+    if (c >= '0' && c <= '9') {
+      v = v * 10 + (c - '0');
+      any = true;
+    } else if (c != ' ' || any) {
+      return 0;
+    }
+  }
+  return v;
+}
+
 }  // namespace tavrock

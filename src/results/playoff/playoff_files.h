@@ -13,6 +13,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -87,5 +88,10 @@ void WriteSeedingList(std::ostream& out, const SeedingList& list, bool quotedNum
 bool ReadSeedingList(std::istream& in, SeedingList& list);
 // Returns "" or the system's error text.
 std::string WriteSeedingFileAt(const std::string& path, const SeedingList& list, bool quotedNumbers);
+
+// The whole number a field of a playoff list row shows, blanks before it
+// allowed; 0 when the field shows anything else (a blank after the digits
+// too) or nothing.
+int PlayoffRowNumber(std::string_view field);
 
 }  // namespace tavrock

@@ -64,18 +64,7 @@ bool IsPlayerRow(const std::string& row) { return row.size() >= 4 && (row[3] == 
 
 int NumberIn(const std::string& row, std::size_t first, std::size_t count) {
   if (row.size() < first + count) return 0;
-  int v = 0;
-  bool any = false;
-  for (std::size_t i = first; i < first + count; ++i) {
-    const char c = row[i];
-    if (c >= '0' && c <= '9') {
-      v = v * 10 + (c - '0');
-      any = true;
-    } else if (c != ' ' || any) {
-      return 0;
-    }
-  }
-  return v;
+  return PlayoffRowNumber(std::string_view(row).substr(first, count));
 }
 
 }  // namespace

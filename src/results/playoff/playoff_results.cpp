@@ -26,20 +26,7 @@ void Place(PlayoffGrid& g, int stage, int slot, int player) {
 }
 
 // The number that the first three characters of a row show, else 0.
-int RowNumber(const std::string& row) {
-  int v = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < 3 && i < row.size(); ++i) {
-    const char c = row[i];
-    if (c >= '0' && c <= '9') {
-      v = v * 10 + (c - '0');
-      any = true;
-    } else if (c != ' ' || any) {
-      return 0;
-    }
-  }
-  return v;
-}
+int RowNumber(const std::string& row) { return PlayoffRowNumber(std::string_view(row).substr(0, 3)); }
 
 }  // namespace
 
