@@ -139,6 +139,11 @@ TEST_F(ReportWindows, TheFilesWindowDescribesTheFormatsOfTheOpenTournament) {
   form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"The files are ready.\r4 match results were saved."});
   EXPECT_TRUE(std::filesystem::exists(dir + "MAL_EV-7"));
+  // An event id shortened in the setup meanwhile is refused as the menu item would.
+  m.T.Setup.EventId = "EV";
+  form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_EQ(p.MessageTexts().back(), "Please update Setup with correct Event Id");
+  EXPECT_TRUE(p.Files.empty());
 }
 
 TEST_F(ReportWindows, TheMasterListIsRefilledFromTheCurrentPlayers) {

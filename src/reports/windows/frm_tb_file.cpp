@@ -82,6 +82,8 @@ void frmTBFile::Activate() {
 
 void frmTBFile::Command1Click() {
   Model& m = model();
+  // The setup may have changed while the window was open.
+  if (!PassesGates(m, platform(), SanctionedFilesGates())) return;
   const bool withPlayoff = ReadPlayoffForReport(m);
   MakeSanctionedFiles(m, platform(), withPlayoff);
 }
