@@ -77,6 +77,15 @@ class SetupWindows : public ::testing::Test {
     SaveAll();
   }
   void SaveAll() { ASSERT_TRUE(testing::SaveAll(m, p)); }
+  // A point-conversion tournament of four (match points 3 and 1) whose
+  // pending round 1 has its results.
+  void OpenConversionWithRoundOneResults() {
+    OpenTournament(4, 0, 1);
+    m.T.Setup.PointConversion = 1;
+    m.T.Setup.MatchWonPoints = 3;
+    m.T.Setup.MatchDrawnPoints = 1;
+    EnterRoundOneResults();
+  }
   // Enters results of round 1 while it is pending.
   void EnterRoundOneResults() {
     for (int table = 1; table <= m.T.PlayerCount / 2; ++table) {
@@ -359,11 +368,7 @@ TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
 }
 
 TEST_F(SetupWindows, LateDeletionKeepsTheSavedMatchPointsInTheFile) {
-  OpenTournament(4, 0, 1);
-  m.T.Setup.PointConversion = 1;
-  m.T.Setup.MatchWonPoints = 3;
-  m.T.Setup.MatchDrawnPoints = 1;
-  EnterRoundOneResults();
+  OpenConversionWithRoundOneResults();
   frmSetup* form = OpenSetup();
   p.Answers.push_back(MsgAnswer::Ok);
   form->Label2Click();  // point conversion off: the match boxes show 0 and 0
@@ -374,11 +379,7 @@ TEST_F(SetupWindows, LateDeletionKeepsTheSavedMatchPointsInTheFile) {
 }
 
 TEST_F(SetupWindows, PointBoxClickWithRoundOneResults) {
-  OpenTournament(4, 0, 1);
-  m.T.Setup.PointConversion = 1;
-  m.T.Setup.MatchWonPoints = 3;
-  m.T.Setup.MatchDrawnPoints = 1;
-  EnterRoundOneResults();
+  OpenConversionWithRoundOneResults();
   frmSetup* form = OpenSetup();
   p.Answers.push_back(MsgAnswer::Ok);
   form->PointBoxClick(form->Box("Text7"));
