@@ -11,6 +11,8 @@
 #include "bench_fixture.h"
 #include "core/model.h"
 #include "fake_host.h"
+#include "platform/qt/program_fonts.h"
+#include "test_fonts.h"
 #include "widgets/grid_view.h"
 
 namespace tavrock::bench {
@@ -35,7 +37,9 @@ int TimeShowing(benchmark::State& state, Model& m, const char* formName, Show sh
 // line, run with a QApplication on Qt's offscreen platform.
 inline int RunWindowBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::PinTestFonts();
   QApplication app(argc, argv);
+  UseProgramFonts();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

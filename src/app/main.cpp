@@ -10,6 +10,7 @@
 #include "app/instance_guard.h"
 #include "app/main_window.h"
 #include "core/model.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/text_convert.h"
 
@@ -32,6 +33,7 @@ QString ProgramDirectory() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  tavrock::UseProgramFonts();
   QCoreApplication::setApplicationName(QStringLiteral("Tavrock"));
   QString programDir = ProgramDirectory();
 

@@ -119,7 +119,9 @@ TEST(ReadMeText, EveryLineKeepsTheLayout) {
         std::isdigit(static_cast<unsigned char>(item.Text[1])) && item.Text[2] == '.';
     EXPECT_TRUE(blankFirst || listNumberFirst);
     for (char ch : item.Text) EXPECT_TRUE(ch >= ' ' && ch <= '~') << static_cast<int>(ch);
-    if (item.Text.find_first_not_of(' ') == std::string::npos) EXPECT_EQ(item.Text, " ");
+    if (item.Text.find_first_not_of(' ') == std::string::npos) {
+      EXPECT_EQ(item.Text, " ");
+    }
   }
 }
 

@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "core/print_frame.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 
 namespace tavrock {
@@ -133,6 +139,42 @@ TEST(QtPlatform, UnwritableOutputIsAnError) {
   QtPlatform p("/nowhere/");
   p.PrintToFile("/nonexistent-directory/job.pdf");
   EXPECT_NE(p.PrintPages(PrinterFont{"Courier", 10}, {{"one"}}), "");
+}
+
+// The font dialog of a printout opens on the reports' "Courier" 10: the
+// fixed-pitch face the program installs, upright, at 10 points.
+TEST(QtPlatform, FontDialogOpensOnTheUprightFixedPitchFaceAtTenPoints) {
+  QtPlatform p("/nowhere/");
+  QFont opened;
+  QStringList selected;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->currentFont();
+    // The family, style and size lists, top to bottom as the dialog shows them.
+    for (QListView* list : dialog->findChildren<QListView*>())
+      selected << list->currentIndex().data().toString();
+    dialog->reject();
+  });
+  EXPECT_EQ(p.ChooseFixedPitchFont(DefaultPrinterFont()), std::nullopt);
+  EXPECT_EQ(QFontInfo(opened).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(opened.pointSizeF(), 10);
+  EXPECT_FALSE(QFontInfo(opened).italic());
+  EXPECT_EQ(QFontInfo(opened).weight(), QFont::Normal);
+  EXPECT_EQ(selected, QStringList({QStringLiteral("Liberation Mono"), QStringLiteral("Regular"),
+                                   QStringLiteral("10")}));
+}
+
+// The program's families are the installed faces themselves, not a
+// fallback the machine chose.
+TEST(ProgramFonts, FamiliesAreInstalledAndTheFixedOneHasAFixedPitch) {
+  EXPECT_EQ(QFontInfo(WindowFont(kWindowPoints)).family(), WindowFamily());
+  EXPECT_EQ(QFontInfo(FixedFont(kWindowPoints)).family(), FixedFamily());
+  EXPECT_TRUE(QFontInfo(FixedFont(kWindowPoints)).fixedPitch());
+  EXPECT_EQ(QApplication::font().family(), WindowFamily());
+  EXPECT_EQ(QFontInfo(PrinterQFont(PrinterFont{"Courier", 10})).family(), FixedFamily());
+  EXPECT_EQ(QFontInfo(PrinterQFont(PrinterFont{"Liberation Serif", 12})).family(),
+            QStringLiteral("Liberation Serif"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -46,10 +47,7 @@ frmCreate::frmCreate(WindowHost& host)
   picture1_ = new QPlainTextEdit(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setReadOnly(true);
-  QFont courier(QStringLiteral("Courier"));
-  courier.setPointSizeF(9.75);
-  courier.setStyleHint(QFont::TypeWriter);
-  picture1_->setFont(courier);
+  picture1_->setFont(FixedFont(9.75));
   grid->addWidget(picture1_, 3, 0, 1, 2);
 
   const char* buttons[] = {nullptr, "&OK", "&Cancel", "&Accept", "&Cancel"};

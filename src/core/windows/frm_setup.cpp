@@ -21,6 +21,7 @@
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/click_label.h"
 #include "widgets/form_names.h"
@@ -76,8 +77,7 @@ frmSetup::frmSetup(WindowHost& host)
   auto* picRows = new QVBoxLayout(pic1_);
   picRows->setContentsMargins(0, 0, 0, 0);
   picRows->setSpacing(0);
-  QFont fixed(QStringLiteral("Courier"));
-  fixed.setStyleHint(QFont::TypeWriter);
+  const QFont fixed = FixedFont(kWindowPoints);
   int row = 0;
   for (const char* boxName : RowBoxes) {
     auto* label = new QLabel(pic1_);

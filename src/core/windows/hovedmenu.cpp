@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +23,7 @@
 #include "core/tournament/tournament_list.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -55,7 +55,7 @@ hovedmenu::hovedmenu(WindowHost& host)
   dir1_->setRootIsDecorated(true);
   list2_ = new QListWidget(frame1_);
   list2_->setObjectName(QStringLiteral("List2"));
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = tavrock::FixedFont(tavrock::kWindowPoints);
   list2_->setFont(fixed);
   text1_ = new QLineEdit(frame1_);
   text1_->setObjectName(QStringLiteral("Text1"));

@@ -1,6 +1,5 @@
 #include "core/windows/status_window.h"
 
-#include <QFontDatabase>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "core/model.h"
 #include "core/tournament/status_lines.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -16,22 +16,14 @@
 namespace {
 
 // The first line's proportional font; the others take the picture's own.
-QFont DirectoryFont() {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  return font;
-}
+QFont DirectoryFont() { return tavrock::WindowFont(8.25); }
 
 }  // namespace
 
 StatusPicture::StatusPicture(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Pic1"));
   setAutoFillBackground(true);
-  QFont courier(QStringLiteral("Courier"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPointSizeF(9.75);
-  setFont(courier);
+  setFont(tavrock::FixedFont(9.75));
 }
 
 void StatusPicture::SetLines(std::vector<std::string> lines, std::size_t indent) {

@@ -1,6 +1,5 @@
 #include "draw/windows/freepair.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "draw/round_change.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -23,7 +23,7 @@ using namespace tavrock;
 freepair::freepair(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::Remix),
                 QStringLiteral("Ordered pairing, re-mixing two pairs")) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedFont(kWindowPoints);
   auto* grid = new QGridLayout(this);
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));

@@ -1,6 +1,5 @@
 #include "draw/windows/freepair2.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "draw/windows/grid_fit.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
@@ -45,7 +45,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name) {
 freepair2::freepair2(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::CompleteEntry),
                 QStringLiteral("Ordered Pairing, complete entry")) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedFont(kWindowPoints);
   auto* layout = new QGridLayout(this);
   text1_ = MakeBox(this, "Text1");
   text1_->setReadOnly(true);

@@ -1,6 +1,5 @@
 #include "draw/windows/switch_window.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "draw/table_swap.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -20,7 +20,7 @@ using namespace tavrock;
 
 SwitchWindow::SwitchWindow(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::TableSwap), QStringLiteral("Ordered table assignment")) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedFont(kWindowPoints);
   auto* grid = new QGridLayout(this);
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 
 namespace tavrock {
@@ -194,10 +195,7 @@ std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& title, 
 }
 
 std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& initial) {
-  QFont start(ToQString(initial.Name));
-  start.setPointSizeF(initial.Size);
-  start.setStyleHint(QFont::TypeWriter);
-  start.setFixedPitch(true);
+  const QFont start = PrinterQFont(initial);
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, start, parent_, QString(), QFontDialog::MonospacedFonts);
   if (!ok) return std::nullopt;
@@ -227,13 +225,7 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
   const std::string printerName = name.isEmpty() ? std::string("printer") : "printer " + FromQString(name);
   QPainter painter;
   if (!painter.begin(&printer)) return "The " + printerName + " could not start the print job.";
-  // Only the font's name and size are applied, as the reports were laid out
-  // for a plain fixed-pitch face.
-  QFont qfont(ToQString(font.Name));
-  qfont.setPointSizeF(font.Size);
-  qfont.setStyleHint(QFont::TypeWriter);
-  qfont.setFixedPitch(true);
-  painter.setFont(qfont);
+  painter.setFont(PrinterQFont(font));
   const QFontMetrics metrics(painter.font(), &printer);
   const int lineHeight = metrics.lineSpacing();
   const int pageHeight = painter.viewport().height();

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "players/preregistration_file.h"
 #include "widgets/form_names.h"
@@ -30,10 +31,7 @@ frmSpildisk::frmSpildisk(WindowHost& host)
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setFrameShape(QFrame::Box);
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPointSizeF(8.25);
-  label2_->setFont(fixed);
+  label2_->setFont(FixedFont(8.25));
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label2_->setMargin(4);
   auto* label1 = new QLabel(this);

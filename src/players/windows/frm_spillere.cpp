@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/text_boxes.h"
@@ -41,18 +41,7 @@ QString LabelText(const std::string& text) {
   return s;
 }
 
-QFont ListFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSizeF(8.25);
-  if (!QFontInfo(font).fixedPitch()) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(8.25);
-    return fixed;
-  }
-  return font;
-}
+QFont ListFont() { return FixedFont(8.25); }
 
 QLineEdit* Box(QWidget* parent, const char* name, int maxLength, bool locked = false) {
   auto* box = new QLineEdit(parent);

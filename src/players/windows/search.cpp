@@ -11,6 +11,7 @@
 
 #include "core/model.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/twips.h"
 
@@ -58,10 +59,7 @@ search::search(WindowHost& host)
 
   list2_ = new QListWidget(this);
   list2_->setObjectName(QStringLiteral("List2"));
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPointSizeF(8.25);
-  list2_->setFont(courier);
+  list2_->setFont(FixedFont(8.25));
   list2_->setSelectionMode(QAbstractItemView::SingleSelection);
   MakeGrey(list2_);
 

@@ -15,6 +15,7 @@
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "reports/queries.h"
 #include "widgets/form_names.h"
@@ -59,11 +60,7 @@ frmInq::frmInq(WindowHost& host)
   list_->setObjectName(QStringLiteral("List1"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setTextElideMode(Qt::ElideNone);
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setFixedPitch(true);
-  courier.setPointSizeF(8.25);
-  list_->setFont(courier);
+  list_->setFont(FixedFont(8.25));
   PlaceIn(list_, {120, 120, 6255, 3630});
 
   // The option column is as wide as its widest caption needs.

@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/twips.h"
@@ -27,17 +28,13 @@ tsummary::tsummary(WindowHost& host)
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setUniformItemSizes(true);
   list_->setTextElideMode(Qt::ElideNone);
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSizeF(9.75);
-  list_->setFont(font);
+  list_->setFont(FixedFont(9.75));
   QPalette light = list_->palette();
   light.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
   list_->setPalette(light);
   list_->move(TwipsToPixels(120), TwipsToPixels(120));
   // The widest summary line (a top-eight row, about 80 characters) fits.
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics(list_->font());
   const int content = metrics.horizontalAdvance(QString(82, QLatin1Char('X'))) + 2 * list_->frameWidth() +
                       list_->verticalScrollBar()->sizeHint().width();
   list_->resize(std::max(TwipsToPixels(10095), content), TwipsToPixels(5820));

@@ -1,7 +1,6 @@
 #include "results/windows/frm_playoff.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "results/playoff/playoff_bracket.h"
 #include "results/playoff/playoff_files.h"
@@ -26,12 +26,7 @@ using namespace tavrock;
 
 namespace {
 
-QFont ListFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  return font;
-}
+QFont ListFont() { return FixedFont(kWindowPoints); }
 
 }  // namespace
 

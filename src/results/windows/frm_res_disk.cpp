@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "results/results_file.h"
 
@@ -37,9 +38,7 @@ frmResDisk::frmResDisk(WindowHost& host)
   auto* right = new QVBoxLayout;
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
-  QFont fixed(QStringLiteral("Courier"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  list1_->setFont(fixed);
+  list1_->setFont(FixedFont(kWindowPoints));
   right->addWidget(list1_, 1);
   check1_ = new QCheckBox(QStringLiteral("Point Conversion"), this);
   check1_->setObjectName(QStringLiteral("Check1"));

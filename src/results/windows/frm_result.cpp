@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "results/result_entry.h"
 #include "results/result_recording.h"
@@ -56,8 +57,7 @@ class Quiet {
 
 frmResult::frmResult(WindowHost& host)
     : ChildForm(host, QString::fromLatin1(FormName::ResultEntry), QStringLiteral("Entry of Match Results")) {
-  QFont fixed(QStringLiteral("Courier"));
-  fixed.setStyleHint(QFont::TypeWriter);
+  const QFont fixed = FixedFont(kWindowPoints);
   const auto lineEdit = [this](const char* name, int length) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));

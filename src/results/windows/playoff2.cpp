@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "results/playoff/playoff_files.h"
 #include "results/playoff/playoff_results.h"
@@ -22,13 +23,6 @@
 using namespace tavrock;
 
 namespace {
-
-QFont FixedFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  return font;
-}
 
 // A catalogue text for a label: its carriage returns start new lines.
 QString LabelText(const std::string& text) {
@@ -51,11 +45,11 @@ playoff2::playoff2(WindowHost& host)
   auto* left = new QVBoxLayout;
   auto* label3 = new QLabel(QStringLiteral("Match Result Players"), this);
   label3->setObjectName(QStringLiteral("Label3"));
-  label3->setFont(FixedFont());
+  label3->setFont(FixedFont(kWindowPoints));
   left->addWidget(label3);
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setFont(FixedFont());
+  list1_->setFont(FixedFont(kWindowPoints));
   const QFontMetrics metrics(list1_->font());
   // The widest row: 13 characters, a name of 23 and room for the separator.
   list1_->setMinimumWidth(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) + 24);

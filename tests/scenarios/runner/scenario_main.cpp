@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
 #include "scenario_runner.h"
+#include "test_fonts.h"
 
 namespace {
 
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
   if (scenario.empty()) return Usage();
 
   int qtArgc = 1;
+  tavrock::testing::PinTestFonts();
   QApplication app(qtArgc, argv);
+  tavrock::UseProgramFonts();
   QCoreApplication::setApplicationName(QStringLiteral("Tavrock"));
 
   bool ok = false;

@@ -1,0 +1,15 @@
+#pragma once
+// Every test that shows a window runs under the font configuration kept
+// beside this file (fonts.conf: the system's rules, only the fonts that
+// scripts/deps.sh installs), whatever FONTCONFIG_FILE said before, so that
+// windows size themselves alike on every machine and in every way of
+// running them (scripts/test.sh, ctest by hand, a scenario by hand).
+// Call it before the QApplication exists: fontconfig is read once.
+
+#include <cstdlib>
+
+namespace tavrock::testing {
+
+inline void PinTestFonts() { setenv("FONTCONFIG_FILE", TAVROCK_TEST_FONTS_CONF, 1); }
+
+}  // namespace tavrock::testing
