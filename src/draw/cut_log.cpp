@@ -37,7 +37,20 @@ CutLog ReadCutLog(const Model& m) {
   log.Status = r.Status;
   log.ErrorText = r.ErrorText;
   if (r.Status != ReadStatus::Ok) return log;
-  std::istringstream in(r.Content);
+  // A line of blanks only (an append after a line cut short, a log edited
+  // by hand) holds no text: it is no line of the log.
+  std::string lines;
+  std::size_t start = 0;
+  while (start < r.Content.size()) {
+    std::size_t end = r.Content.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = r.Content.size();
+    if (r.Content.find_first_not_of(" \t", start) < end) {
+      lines.append(r.Content, start, end - start);
+      lines += "\r\n";
+    }
+    start = end + 1;
+  }
+  std::istringstream in(lines);
   ItemReader reader(in);
   while (!reader.AtEnd()) {
     std::string text;

@@ -25,7 +25,8 @@ std::string CutCancelledLogText(const Model& m, Platform& p);
 // system's error text; false.
 bool AppendCutLog(const Model& m, Platform& p, const std::string& text);
 
-// The log's texts in file order, for the queries and the tournament summary.
+// The log's texts in file order, for the queries and the tournament summary;
+// lines of blanks only are passed over.
 // Status Missing with no lines when no cut was ever made; Denied or Failed
 // (with the system's text) when the file exists but cannot be read.
 struct CutLog {

@@ -75,6 +75,49 @@ TEST(AtomicFile, AppendAddsToTheEnd) {
   EXPECT_EQ(dir.Read("K417qual.dat"), "a\r\nb\r\n");
 }
 
+// An append starts on a line of its own whatever the end of the file: after
+// a line cut short (no line end) a CR LF goes first, after CR LF, LF or CR
+// alone nothing does.
+TEST(AtomicFile, AppendStartsOnALineOfItsOwn) {
+  struct Case {
+    const char* before;  // nullptr: no file
+    const char* after;
+  };
+  const Case cases[] = {
+      {nullptr, "\"x\"\r\n"},
+      {"", "\"x\"\r\n"},
+      {"\"a\"\r\n", "\"a\"\r\n\"x\"\r\n"},
+      {"\"a\"\n", "\"a\"\n\"x\"\r\n"},
+      {"\"a\"\r", "\"a\"\r\"x\"\r\n"},
+      {"\"a\"", "\"a\"\r\n\"x\"\r\n"},
+      {"\"a\"  ", "\"a\"  \r\n\"x\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.before) dir.Write("K417qual.dat", c.before);
+    EXPECT_EQ(AppendToFile(dir.Path() + "K417qual.dat", "\"x\"\r\n"), "") << (c.before ? c.before : "(none)");
+    EXPECT_EQ(dir.Read("K417qual.dat"), c.after) << (c.before ? c.before : "(none)");
+  }
+}
+
+// A write that fails part-way takes back what it wrote, so the next append
+// does not join a line cut short; a file it created is gone again.
+TEST(AtomicFile, AFailedAppendLeavesTheFileAsItWas) {
+  TempDir dir;
+  dir.Write("K417delt.dat", "\"a\"\r\n");
+  const std::string line = "\"" + std::string(100, 'x') + "\"\r\n";
+  std::string toOld, toNew;
+  {
+    FileSizeLimit limit(50);
+    toOld = AppendToFile(dir.Path() + "K417delt.dat", line);
+    toNew = AppendToFile(dir.Path() + "K417qual.dat", line);
+  }
+  EXPECT_EQ(toOld, SystemErrorText(EFBIG));
+  EXPECT_EQ(toNew, SystemErrorText(EFBIG));
+  EXPECT_EQ(dir.Read("K417delt.dat"), "\"a\"\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"K417delt.dat"});
+}
+
 TEST(AtomicFile, RemoveTakesEveryCase) {
   TempDir dir;
   dir.Write("K417KOLD.DAT", "x");

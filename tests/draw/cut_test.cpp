@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/gates.h"
@@ -253,6 +254,33 @@ TEST_F(CutTest, DeclinedDeletionChangesNothing) {
 
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(T().Round.CurrentRound, 3);
+}
+
+// The log's line after a line cut short (no line end) or after lines of
+// blanks: each text is one line, a blank line none.
+TEST_F(CutTest, TheLogKeepsOneTextALineWhateverItsEnd) {
+  const std::string made = "Cut with 8 players performed after round 2 at 14:30:00";
+  const std::string cancelled = "Cut cancelled after round 2 at 14:30:00";
+  struct Case {
+    std::string before;
+    std::vector<std::string> linesBefore, linesAfter;
+  };
+  const Case cases[] = {
+      {"\"" + made + "\"", {made}, {made, cancelled}},
+      {"\"" + made + "\"\r\n", {made}, {made, cancelled}},
+      {"\r\n\r\n", {}, {cancelled}},
+      {"\"" + made + "\"\r\n  \r\n\n", {made}, {made, cancelled}},
+  };
+  MakeAfterRoundTwo();
+  for (const Case& c : cases) {
+    {
+      std::ofstream out(Path("qual.dat"), std::ios::binary | std::ios::trunc);
+      out << c.before;
+    }
+    EXPECT_EQ(LogLines(), c.linesBefore) << c.before;
+    ASSERT_TRUE(AppendCutLog(m, p, CutCancelledLogText(m, p)));
+    EXPECT_EQ(LogLines(), c.linesAfter) << c.before;
+  }
 }
 
 TEST_F(CutTest, ALogThatCannotBeWrittenLeavesNoCut) {

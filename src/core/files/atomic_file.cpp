@@ -169,12 +169,25 @@ std::string ReplaceFile(const std::string& path, const std::string& content) {
 std::string AppendToFile(const std::string& path, const std::string& content) {
   const std::string target = ResolvePathAnyCase(path);
   const bool existed = Exists(target);
-  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+  const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return SystemErrorText(errno);
-  std::string error = WriteAll(fd, content);
+  std::string error;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) error = SystemErrorText(errno);
+  const off_t before = error.empty() ? st.st_size : 0;
+  bool endsLine = true;
+  if (error.empty() && before > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, before - 1) < 0) error = SystemErrorText(errno);
+    endsLine = last == '\n' || last == '\r';
+  }
+  if (error.empty()) error = WriteAll(fd, endsLine ? content : "\r\n" + content);
   if (error.empty() && ::fsync(fd) != 0) error = SystemErrorText(errno);
+  // A part-written line would join the next append.
+  if (!error.empty() && existed && ::ftruncate(fd, before) == 0) ::fsync(fd);
   if (::close(fd) != 0 && error.empty()) error = SystemErrorText(errno);
-  if (error.empty() && !existed) {
+  if (!error.empty() && !existed) ::unlink(target.c_str());
+  if (!existed) {
     std::string dir, name;
     SplitPath(target, dir, name);
     SyncDirectory(dir);

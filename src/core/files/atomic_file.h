@@ -23,8 +23,11 @@ std::string ReplaceFile(const std::string& path, const std::string& content);
 // such file belongs to a write still going on. Returns the number removed.
 int RemoveStaleTemporaries(const std::string& dir, const std::string& namePrefix);
 
-// Appends `content` to `path` (created when missing) and flushes it to disk.
-// Returns "" on success, else the system's error text.
+// Appends the whole lines `content` to `path` (created when missing) and
+// syncs it. When the file does not end with a line end (a line cut short),
+// a CR LF goes first, so the content starts on a line of its own. A failed
+// append leaves the file as it was (a file it created is removed). Returns
+// "" on success, else the system's error text.
 std::string AppendToFile(const std::string& path, const std::string& content);
 
 enum class ReadStatus {
