@@ -67,8 +67,8 @@ std::string MatchFileText(const MatchTable& mt, int slots, int rounds) {
 }
 
 // The players given a bye by the bye backup: every number of at least 1 in
-// it; numbers outside 1..N are ignored. A missing or unreadable file gives
-// none.
+// it (whether each is a player is the round check's to say). A missing or
+// unreadable file gives none.
 std::vector<int> ReadByeBackup(const Model& m) {
   std::vector<int> byes;
   const FileReadResult r = ReadWholeFile(ByeBackupPath(m));
@@ -78,7 +78,7 @@ std::vector<int> ReadByeBackup(const Model& m) {
   while (!reader.AtEnd()) {
     int n = 0;
     if (!reader.ReadInt(n)) return {};
-    if (n >= 1 && n <= m.T.PlayerCount) byes.push_back(n);
+    if (n >= 1) byes.push_back(n);
   }
   return byes;
 }
@@ -105,14 +105,34 @@ std::optional<MatchTable> ReadMatchBackup(const Model& m) {
   int drawn = 0;
   while (drawn < rounds && backup.at(drawn + 1, 1).TableNo > 0) ++drawn;
   if (drawn < d) return std::nullopt;
-  for (int s = 1; s <= slots; ++s) {  // the backup is dimensioned for them
-    const MatchSlot& ms = backup.at(d, s);
-    if (!HasTable(ms)) continue;
-    if (ms.PlayerA < 1 || ms.PlayerA > t.PlayerCount || ms.PlayerB < 1 || ms.PlayerB > t.PlayerCount) {
-      return std::nullopt;
-    }
-  }
   return backup;
+}
+
+// Whether round d of `mt` with these byes is a round that a draw of the
+// field as it stands could have made: the used slots are 1..k without a gap,
+// and every player placed (at a table or with a bye) is one of the players,
+// active now, and placed once, so nobody plays himself or has a bye and a
+// table. A backup edited by hand, or made before players dropped out or
+// missed a cut, fails it.
+bool IsSoundRound(const Tournament& t, const MatchTable& mt, int d, const std::vector<int>& byes) {
+  std::vector<bool> placed(static_cast<std::size_t>(std::max(0, t.PlayerCount)) + 1, false);
+  const auto place = [&](int pl) {
+    if (pl < 1 || pl > t.PlayerCount || pl >= static_cast<int>(t.Players.size())) return false;
+    const std::size_t i = static_cast<std::size_t>(pl);
+    if (t.Players[i].StatusCode != StatusActive || placed[i]) return false;
+    placed[i] = true;
+    return true;
+  };
+  bool pastLastTable = false;
+  for (int s = 1; s <= SlotCount(t) && s <= mt.PerRound(); ++s) {
+    const MatchSlot& ms = mt.at(d, s);
+    if (!HasTable(ms)) {
+      pastLastTable = true;
+      continue;
+    }
+    if (pastLastTable || !place(ms.PlayerA) || !place(ms.PlayerB)) return false;
+  }
+  return std::all_of(byes.begin(), byes.end(), place);
 }
 
 // Players that have a table or a bye in round d.
@@ -136,6 +156,11 @@ std::vector<bool> PlacedPlayers(const Tournament& t, const MatchTable& mt, int d
 std::string MatchBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "kold.dat"); }
 std::string ByeBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "bold.dat"); }
 std::string RestoreWorkFilePath(const Model& m) { return m.DataDir + "krxwork"; }
+
+void DeleteMatchBackups(const Model& m) {
+  RemoveFileAnyCase(MatchBackupPath(m));
+  RemoveFileAnyCase(ByeBackupPath(m));
+}
 
 bool RecountRoundsAndSave(Model& m, Platform& p) {
   Tournament& t = m.T;
@@ -189,8 +214,7 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
   }
 
   if (swissComplete) {
-    RemoveFileAnyCase(MatchBackupPath(m));
-    RemoveFileAnyCase(ByeBackupPath(m));
+    DeleteMatchBackups(m);
     RemoveFileAnyCase(RestoreWorkFilePath(m));
   }
 
@@ -201,7 +225,7 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
   return allWritten;
 }
 
-bool DeleteCurrentMatchProgram(Model& m, Platform& p) {
+bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups) {
   Tournament& t = m.T;
   const int d = t.Round.CurrentRound;
   if (d == 0) return false;
@@ -210,6 +234,9 @@ bool DeleteCurrentMatchProgram(Model& m, Platform& p) {
     return false;
   }
   Hourglass hourglass(p);
+  // Gone before the round: a pairing left without its backups can only not
+  // be restored, never restored over the wrong round.
+  if (backups == MatchBackups::Delete) DeleteMatchBackups(m);
   ForEachTableSlot(t, d, [](int, MatchSlot& s) { s = MatchSlot{}; });
   ForEachPlayerRound(t, d, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
   bool saved = RecountRoundsAndSave(m, p);
@@ -271,6 +298,7 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
   const std::optional<MatchTable> backup = ReadMatchBackup(m);
   if (!backup) return refuse(hourglass);
   const std::vector<int> restoredByes = ReadByeBackup(m);
+  if (!IsSoundRound(t, *backup, d, restoredByes)) return refuse(hourglass);
 
   const int slots = SlotCount(t);
   const int rounds = FileRounds(t);

@@ -19,6 +19,12 @@ std::string ByeBackupPath(const Model& m);
 // DataDir + "krxwork" (no tournament code): the restore's work file.
 std::string RestoreWorkFilePath(const Model& m);
 
+// Removes the match backup and the bye backup; a missing file is no error.
+// The backups belong to the pending round or to none: every step that
+// withdraws or replaces the pending round, but the new draw that made them,
+// removes them.
+void DeleteMatchBackups(const Model& m);
+
 // Sets CurrentRound and RoundsCompleted from the match table, recomputes the
 // standings when a round was newly completed or the Swiss part is complete,
 // writes the double-tournament standings in a double tournament, deletes the
@@ -32,8 +38,11 @@ bool RecountRoundsAndSave(Model& m, Platform& p);
 // Withdraws the pending round (pairing, byes and results) and lowers
 // CurrentRound to RoundsCompleted; LastResultsRound follows. Refuses a
 // completed round with a fixed safeguard text. The caller asks the user
-// first. True when a round was withdrawn and every round file written.
-bool DeleteCurrentMatchProgram(Model& m, Platform& p);
+// first. The backups go with the round, unless the caller is the new draw
+// that has just made them (Keep). True when a round was withdrawn and every
+// round file written.
+enum class MatchBackups { Delete, Keep };
+bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups = MatchBackups::Delete);
 
 // Clears the results of the pending round and keeps its pairing and byes
 // (with their points); LastResultsRound becomes RoundsCompleted. Refuses a
@@ -47,7 +56,11 @@ void DeleteCurrentRoundResults(Model& m, Platform& p);
 // are. The restored pairing has no results, and LastResultsRound becomes
 // RoundsCompleted. All or nothing: the backups are read and checked first,
 // and when any check or file step fails (MsgBackUpFileForRound, MsgNotFound) files and
-// memory stay as they were.
+// memory stay as they were. The check: the backup's round is one a draw of
+// the field as it stands could have made (the used slots 1..k without a gap,
+// every player placed within the players, active now, at one table or with
+// the bye and never against himself), and it places every player whom the
+// current pairing places.
 void RestorePreviousMatchProgram(Model& m, Platform& p);
 
 }  // namespace tavrock

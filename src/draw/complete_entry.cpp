@@ -381,6 +381,8 @@ CompleteEntry::SaveOutcome CompleteEntry::Save(Model& m, Platform& p, ShellSteps
       t.PlayerRounds.at(round_, row.Player2).Opponent = row.Player1;
     }
     ++t.Setup.OrderedPairingCount;
+    // No pairing made before this one is to be restored over it.
+    DeleteMatchBackups(m);
     booked = SaveRoundChange(m, p, before, true, true) && RecountRoundsAndSave(m, p);
     if (!booked) {
       t.Matches = before.Matches;

@@ -114,11 +114,6 @@ bool WriteDrawBackups(Model& m, Platform& p) {
   return true;
 }
 
-void DeleteDrawBackups(const Model& m) {
-  RemoveFileAnyCase(MatchBackupPath(m));
-  RemoveFileAnyCase(ByeBackupPath(m));
-}
-
 void RecountForDraw(Model& m) {
   RecountPlayerCounters(m);
   if (m.T.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
@@ -133,7 +128,7 @@ bool PrepareSwissDraw(Model& m, Platform& p) {
     {
       Hourglass hourglass(p);
       if (!WriteDrawBackups(m, p)) return false;
-      if (!DeleteCurrentMatchProgram(m, p)) return false;
+      if (!DeleteCurrentMatchProgram(m, p, MatchBackups::Keep)) return false;
       CalcStandings(m);
       t.Round.CurrentRound = t.Round.RoundsCompleted;
     }
@@ -147,7 +142,7 @@ bool PrepareSwissDraw(Model& m, Platform& p) {
     Hourglass hourglass(p);
     if (t.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
     // A round drawn now replaces no pairing, so nothing is left to restore.
-    DeleteDrawBackups(m);
+    DeleteMatchBackups(m);
   }
 
   Hourglass hourglass(p);

@@ -31,9 +31,6 @@ std::string ByeBackupText(const Tournament& t, int round);
 // were, the system's error text is shown and the answer is false.
 bool WriteDrawBackups(Model& m, Platform& p);
 
-// Removes both backups; a missing file is no error.
-void DeleteDrawBackups(const Model& m);
-
 // The command's work after its gates. True when the dialog is to be shown:
 // a pending round was withdrawn after the user's OK (its backups made
 // first) or none was pending, the counters are recounted and the setup

@@ -31,6 +31,13 @@ class RoundBookkeeping : public ::testing::Test {
     testing::TournamentBuilder(m, "K100", testing::Scoring::PointConversion).Rounds(3).Players(5);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
+  // A fresh tournament for the next case of a table.
+  void Restart() {
+    TearDown();
+    m = Model{};
+    p = ScriptedPlatform{};
+    SetUp();
+  }
 
   void Players(int n) {
     Tournament& t = m.T;
@@ -332,6 +339,29 @@ TEST_F(RoundBookkeeping, DeleteCurrentMatchProgramWithdrawsThePendingRound) {
   EXPECT_TRUE(p.Messages.empty());
 }
 
+// The backups belong to the pending round: withdrawn with it, but for the
+// new draw that has just made them of it; a refused deletion keeps them.
+TEST_F(RoundBookkeeping, DeleteCurrentMatchProgramTakesTheBackupsWithTheRound) {
+  for (const MatchBackups backups : {MatchBackups::Delete, MatchBackups::Keep}) {
+    const bool kept = backups == MatchBackups::Keep;
+    SCOPED_TRACE(kept ? "kept" : "deleted");
+    RoundOne();
+    PendingTable(2, 1, 1, 3);
+    PendingTable(2, 2, 5, 2);
+    Bye(2, 4);
+    Counters(2, 1, 1);
+    Write(MatchBackupPath(m), "backup\r\n");
+    Write(ByeBackupPath(m), "4\r\n");
+    EXPECT_TRUE(DeleteCurrentMatchProgram(m, p, backups));
+    EXPECT_EQ(Exists(MatchBackupPath(m)), kept);
+    EXPECT_EQ(Exists(ByeBackupPath(m)), kept);
+  }
+  Write(MatchBackupPath(m), "backup\r\n");
+  Counters(1, 1, 1);
+  EXPECT_FALSE(DeleteCurrentMatchProgram(m, p));
+  EXPECT_TRUE(Exists(MatchBackupPath(m)));
+}
+
 TEST_F(RoundBookkeeping, DeletionsRefuseACompletedRound) {
   const std::string tail =
       "\rPlease disregard confirmation messages\r\rThis is a safeguard against coding errors";
@@ -484,8 +514,8 @@ TEST_F(Restore, KeepsTheEarlierRoundsAsTheyAreInMemory) {
   EXPECT_EQ(RoundTwoTables(), (std::vector<int>{1, 1, 3, 2, 5, 2}));
 }
 
-TEST_F(Restore, IgnoresByeNumbersOutsideThePlayers) {
-  Write(ByeBackupPath(m), "0\r\n4\r\n12\r\n");
+TEST_F(Restore, ByeNumbersBelowOneAreNoPlayers) {
+  Write(ByeBackupPath(m), "0\r\n4\r\n-2\r\n");
   Confirm();
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
@@ -533,10 +563,7 @@ TEST_F(Restore, RefusesAndChangesNothingWhenAStepFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    m = Model{};
-    p = ScriptedPlatform{};
-    SetUp();
+    Restart();
     c.spoil(*this);
     const std::vector<std::string> paths = {MatchBackupPath(m), ByeBackupPath(m), m.T.MatchTablePath,
                                             m.T.PlayerRoundsPath, m.T.RoundStatePath};
@@ -594,6 +621,74 @@ TEST_F(RoundBookkeeping, RestoreWithoutAByeBackupRestoresNoByes) {
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 2);
   EXPECT_EQ(File(ByeBackupPath(m)), "");
+}
+
+// Round 1 of seven players pending as 1-2, 3-4, 5-6, bye 7; the backups hold
+// the pairing it replaced, 1-3, 2-5, 4-7, bye 6, as each case leaves them.
+// Every spoilt backup still places every player of the current pairing, so
+// only the check of the round itself can refuse it.
+TEST_F(RoundBookkeeping, RestoreRefusesABackupThatIsNoSoundRound) {
+  struct Slot {
+    int TableNo, PlayerA, PlayerB;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Slot> backup;
+    std::string byes;
+    int notActive;  // a player who is no longer active now (status 77), 0 = none
+    bool restored;
+  };
+  const std::vector<Slot> sound = {{1, 1, 3}, {2, 2, 5}, {3, 4, 7}};
+  const std::vector<Case> cases = {
+      {"a sound backup", sound, "6\r\n", 0, true},
+      {"a player at two tables", {{1, 1, 3}, {2, 2, 5}, {3, 4, 1}}, "6\r\n7\r\n", 0, false},
+      {"a player against himself", {{1, 1, 3}, {2, 2, 5}, {3, 4, 4}}, "6\r\n7\r\n", 0, false},
+      {"a bye and a table", sound, "6\r\n7\r\n", 0, false},
+      {"a bye twice", sound, "6\r\n6\r\n", 0, false},
+      {"an empty slot between tables", {{1, 1, 3}, {0, 0, 0}, {3, 4, 7}}, "6\r\n2\r\n5\r\n", 0, false},
+      {"a bye beyond the players", sound, "6\r\n9\r\n", 0, false},
+      {"a player who missed a cut since", sound, "6\r\n", 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Players(7);
+    Counters(1, 0, 0);
+    for (std::size_t i = 0; i < c.backup.size(); ++i) {
+      const int slot = static_cast<int>(i) + 1;
+      m.T.Matches.at(1, slot) =
+          MatchSlot{c.backup[i].TableNo, c.backup[i].PlayerA, c.backup[i].PlayerB, 0, 0, 0};
+    }
+    Write(MatchBackupPath(m), MatchText(m.T.Matches));
+    Write(ByeBackupPath(m), c.byes);
+    PendingTable(1, 1, 1, 2);
+    PendingTable(1, 2, 3, 4);
+    PendingTable(1, 3, 5, 6);
+    if (c.notActive == 0) Bye(1, 7);
+    if (c.notActive > 0) m.T.Players[static_cast<std::size_t>(c.notActive)].StatusCode = StatusMissedCut;
+    RecountRoundsAndSave(m, p);
+    const std::vector<std::string> paths = {MatchBackupPath(m), ByeBackupPath(m), m.T.MatchTablePath,
+                                            m.T.PlayerRoundsPath};
+    std::vector<std::string> before;
+    for (const std::string& path : paths) before.push_back(File(path));
+    const std::string matches = MatchText(m.T.Matches);
+
+    p.Answers.push_back(MsgAnswer::Ok);
+    RestorePreviousMatchProgram(m, p);
+
+    ASSERT_EQ(p.Messages.size(), 2u);
+    if (c.restored) {
+      EXPECT_EQ(p.Messages[1].Text, Text(MsgRestoreSuccessfullyPerformed));
+      EXPECT_EQ(m.T.Matches.at(1, 3).PlayerB, 7);
+      EXPECT_EQ(m.T.PlayerRounds.at(1, 6).Opponent, ByeMarker);
+      continue;
+    }
+    EXPECT_EQ(p.Messages[1].Text, Text(MsgBackUpFileForRound) + "1" + Text(MsgNotFound));
+    EXPECT_TRUE(p.Messages[1].Beep);
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(File(paths[i]), before[i]) << paths[i];
+    EXPECT_EQ(MatchText(m.T.Matches), matches);
+    EXPECT_EQ(m.T.PlayerRounds.at(1, 6).Opponent, 0);
+  }
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ TEST_F(CompleteEntryTest, TwelvePlayersHaveNoBye) {
   for (int n = 1; n <= 12; ++n) EXPECT_NE(T().PlayerRounds.at(2, n).Opponent, ByeMarker);
 }
 
+// A new draw of round 2 whose dialog was left without drawing leaves the
+// backups of the pairing it withdrew; the round entered by hand replaces
+// that pairing, so it is never to be restored over the entered one.
+TEST_F(CompleteEntryTest, TheEnteredRoundTakesThePlaceOfTheBackups) {
+  MakeAfterRoundOne(12);
+  ASSERT_EQ(ReplaceFile(MatchBackupPath(m), "1\r\n"), "");
+  ASSERT_EQ(ReplaceFile(ByeBackupPath(m), ""), "");
+  CompleteEntry e(m);
+  EnterAll(e, {{1, 3}, {2, 4}, {5, 7}, {6, 8}, {9, 11}});
+  p.Answers = {MsgAnswer::No};
+  EXPECT_FALSE(e.Save(m, p, shell).Saved);  // incomplete: nothing booked, the backups stay
+  EXPECT_EQ(ReadWholeFile(MatchBackupPath(m)).Status, ReadStatus::Ok);
+  ASSERT_TRUE(e.Enter(m, p, "6", "10", "12").Entered);
+  EXPECT_TRUE(e.Save(m, p, shell).Saved);
+  EXPECT_EQ(ReadWholeFile(MatchBackupPath(m)).Status, ReadStatus::Missing);
+  EXPECT_EQ(ReadWholeFile(ByeBackupPath(m)).Status, ReadStatus::Missing);
+}
+
 TEST_F(CompleteEntryTest, UpfrontByePlayersAreNotOfferedAndGetTheirByeAtSave) {
   MakeAfterRoundOne(12);
   Player(12).UpfrontByes = 2;
