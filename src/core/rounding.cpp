@@ -17,4 +17,11 @@ double RoundHalfAway(double value, int decimals) {
   return value < 0 ? -result : result;
 }
 
+double RoundHalfEven(double value) {
+  const double whole = std::floor(value);
+  const double rest = value - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) return whole + 1.0;
+  return whole;
+}
+
 }  // namespace tavrock

@@ -1,6 +1,5 @@
 #include "draw/cut.h"
 
-#include <cctype>
 #include <cstddef>
 #include <vector>
 
@@ -8,7 +7,9 @@
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
+#include "core/rounding.h"
 #include "core/standings.h"
+#include "core/tournament/setup_rules.h"
 #include "core/tournament_phase.h"
 #include "draw/cut_log.h"
 #include "messages/message_names.h"
@@ -62,14 +63,6 @@ bool SaveCutChange(Model& m, Platform& p, const CutSnapshot& before, const std::
   return false;
 }
 
-std::string Trimmed(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return s.substr(b, e - b);
-}
-
 }  // namespace
 
 Gates CutGates() {
@@ -86,21 +79,20 @@ Gates CutGates() {
 CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answer) {
   const Tournament& t = m.T;
   CutAnswer a;
-  const std::string text = answer ? Trimmed(*answer) : std::string();
+  const std::string text = answer ? TrimBlanks(*answer) : std::string();
   if (text.empty()) return a;
-  long long n = 0;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) {
-      a.Kind = CutAnswerKind::NotNumeric;
-      return a;
-    }
-    if (n <= PlayerCapacity) n = n * 10 + (c - '0');
+  const std::optional<double> value = ParseTypedValue(text);
+  if (!value) {
+    a.Kind = CutAnswerKind::NotNumeric;
+    return a;
   }
-  if (n < 1 || n > t.ActivePlayers) {
+  // The bounds hold for the answer as typed, before it is rounded.
+  if (*value < 1 || *value > t.ActivePlayers) {
     a.Kind = CutAnswerKind::Invalid;
     return a;
   }
-  a.Qualifiers = static_cast<int>(n);
+  const int n = static_cast<int>(RoundHalfEven(*value));
+  a.Qualifiers = n;
   a.Kind = CutAnswerKind::Valid;
   if (t.Setup.CutSize > 0 && n > t.Setup.CutSize) {
     if (t.Round.CutRound == t.Round.RoundsCompleted)

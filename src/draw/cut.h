@@ -23,8 +23,8 @@ Gates CutGates();
 // An answer to the question for the number of qualifiers.
 enum class CutAnswerKind {
   Empty,            // also Cancel: the cut stays as it is
-  NotNumeric,       // 130: anything but digits (blanks around them allowed)
-  Invalid,          // 129: below 1 or above the active players
+  NotNumeric,       // 130: no number (a sign, a decimal point or comma and blanks around it allowed)
+  Invalid,          // 129: below 1 or above the active players, as typed
   AboveEarlierCut,  // 131: larger than a cut made after an earlier round
   Valid,
 };
@@ -35,6 +35,7 @@ struct CutAnswer {
   // cut is undone first.
   bool UndoesCut = false;
 };
+// A valid answer is rounded to the qualifiers, halves to the even number.
 CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answer);
 
 // Makes the cut of n qualifiers (undoing a cut in force first when

@@ -5,6 +5,7 @@
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/print_frame.h"
+#include "core/rounding.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
 #include "reports/report_text.h"
@@ -169,7 +170,7 @@ std::optional<int> CertificateNumber(const Model& m, const std::string& typed) {
   if (!read) return std::nullopt;
   const double value = *read;
   if (value < 1 || value > m.T.PlayerCount) return std::nullopt;
-  return static_cast<int>(std::nearbyint(value));  // halves to the even neighbour
+  return static_cast<int>(RoundHalfEven(value));
 }
 
 std::optional<CertificateInputs> ReadCertificateInputs(Model& m, Platform& p) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/messages.h"
+#include "core/rounding.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
 #include "reports/report_text.h"
@@ -28,7 +29,7 @@ std::optional<int> QueriedPlayer(const Model& m, const std::string& typed) {
   if (!read) return std::nullopt;
   const double value = *read;
   if (value <= 0 || value > m.T.PlayerCount) return std::nullopt;
-  const int player = static_cast<int>(std::nearbyint(value));  // halves to the even neighbour
+  const int player = static_cast<int>(RoundHalfEven(value));
   if (player < 1) return std::nullopt;
   return player;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tavrock {
 
@@ -35,6 +37,12 @@ TEST(RoundHalfAway, NeverGivesNegativeZero) {
   const double r = RoundHalfAway(-0.4, 0);
   EXPECT_EQ(r, 0);
   EXPECT_FALSE(std::signbit(r));
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  const std::vector<std::pair<double, double>> cases = {{7.5, 8},    {6.5, 6},    {0.5, 0}, {1.5, 2},
+                                                        {2.4999, 2}, {2.5001, 3}, {12, 12}, {998.5, 998}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;
 }
 
 }  // namespace tavrock

@@ -92,12 +92,35 @@ TEST_F(CutTest, AnswersToTheSizeQuestion) {
     CutAnswerKind kind;
     int qualifiers;
   };
-  for (const Case& c : {Case{std::nullopt, CutAnswerKind::Empty, 0}, Case{"", CutAnswerKind::Empty, 0},
-                        Case{"  ", CutAnswerKind::Empty, 0}, Case{"abc", CutAnswerKind::NotNumeric, 0},
-                        Case{"7.5", CutAnswerKind::NotNumeric, 0}, Case{"-3", CutAnswerKind::NotNumeric, 0},
-                        Case{"0", CutAnswerKind::Invalid, 0}, Case{"31", CutAnswerKind::Invalid, 0},
-                        Case{"99999999999999", CutAnswerKind::Invalid, 0},
-                        Case{" 08 ", CutAnswerKind::Valid, 8}, Case{"30", CutAnswerKind::Valid, 30}}) {
+  // 30 active players. A number is rounded to the qualifiers with halves to
+  // the even number, after its bounds were tested as typed.
+  const std::vector<Case> cases = {
+      {std::nullopt, CutAnswerKind::Empty, 0},
+      {"", CutAnswerKind::Empty, 0},
+      {"  ", CutAnswerKind::Empty, 0},
+      {"abc", CutAnswerKind::NotNumeric, 0},
+      {"8x", CutAnswerKind::NotNumeric, 0},
+      {"7.5.1", CutAnswerKind::NotNumeric, 0},
+      {"1e3", CutAnswerKind::NotNumeric, 0},
+      {"-3", CutAnswerKind::Invalid, 0},
+      {"0", CutAnswerKind::Invalid, 0},
+      {"0.5", CutAnswerKind::Invalid, 0},
+      {"31", CutAnswerKind::Invalid, 0},
+      {"30.4", CutAnswerKind::Invalid, 0},
+      {"99999999999999", CutAnswerKind::Invalid, 0},
+      {std::string(400, '9'), CutAnswerKind::Invalid, 0},
+      {"7.5", CutAnswerKind::Valid, 8},
+      {"6.5", CutAnswerKind::Valid, 6},
+      {"7,5", CutAnswerKind::Valid, 8},
+      {"8.4", CutAnswerKind::Valid, 8},
+      {"8.6", CutAnswerKind::Valid, 9},
+      {"1.5", CutAnswerKind::Valid, 2},
+      {"29.5", CutAnswerKind::Valid, 30},
+      {"+8", CutAnswerKind::Valid, 8},
+      {" 08 ", CutAnswerKind::Valid, 8},
+      {"30", CutAnswerKind::Valid, 30},
+  };
+  for (const Case& c : cases) {
     const CutAnswer a = CheckCutAnswer(m, c.answer);
     EXPECT_EQ(a.Kind, c.kind) << c.answer.value_or("(cancel)");
     EXPECT_EQ(a.Qualifiers, c.qualifiers);

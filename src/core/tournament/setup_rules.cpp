@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/messages.h"
 #include "core/round_slots.h"
@@ -62,7 +63,10 @@ SetupSaveRefusal Refusal(const char* box, bool beep = true, int message = 0) {
 
 }  // namespace
 
-std::optional<double> ParseTypedNumber(std::string_view text) {
+namespace {
+
+// A typed number with at most maxDigits digits before and after the sign.
+std::optional<double> ParseNumber(std::string_view text, int maxDigits) {
   std::string_view t = TrimView(text);
   bool negative = false;
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
@@ -72,7 +76,7 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   double whole = 0;
   int wholeDigits = 0;
   while (!t.empty() && IsDigit(t.front())) {
-    if (++wholeDigits > MaxTypedDigits) return std::nullopt;
+    if (++wholeDigits > maxDigits) return std::nullopt;
     whole = whole * 10 + (t.front() - '0');
     t.remove_prefix(1);
   }
@@ -82,7 +86,7 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
     t.remove_prefix(1);
     double scale = 0.1;
     while (!t.empty() && IsDigit(t.front())) {
-      if (++fractionDigits > MaxTypedDigits) return std::nullopt;
+      if (++fractionDigits > maxDigits) return std::nullopt;
       fraction += (t.front() - '0') * scale;
       scale /= 10;
       t.remove_prefix(1);
@@ -91,6 +95,14 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   if (!t.empty() || wholeDigits + fractionDigits == 0) return std::nullopt;
   const double value = whole + fraction;
   return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> ParseTypedNumber(std::string_view text) { return ParseNumber(text, MaxTypedDigits); }
+
+std::optional<double> ParseTypedValue(std::string_view text) {
+  return ParseNumber(text, std::numeric_limits<int>::max());
 }
 
 std::optional<int> ParseTypedWholePart(std::string_view text) {

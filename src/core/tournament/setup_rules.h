@@ -20,6 +20,10 @@ namespace tavrock {
 // nine digits before and nine after a point or comma. Anything else (letters,
 // exponents, more digits, which could only overflow) is no number.
 std::optional<double> ParseTypedNumber(std::string_view text);
+// The same without the limit on the digits, for an answer that is only
+// compared with a bound before it is used: a run of digits too long for an
+// int is a number too large, not something else.
+std::optional<double> ParseTypedValue(std::string_view text);
 // The whole part (towards minus infinity) of a typed number.
 std::optional<int> ParseTypedWholePart(std::string_view text);
 
