@@ -1,5 +1,6 @@
 #include "widgets/child_form.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -47,6 +48,44 @@ void ChildForm::SetStatedSize(int widthTwips, int heightTwips) {
   setMinimumSize(content);
   resize(inner);
   if (frame != this) frame->resize(inner + extra);
+  sized_ = true;
+}
+
+bool ChildForm::event(QEvent* e) {
+  const bool handled = QWidget::event(e);
+  // The layout has run on the request: it knows what its controls need now.
+  if (e->type() == QEvent::LayoutRequest) GrowToLayout();
+  return handled;
+}
+
+void ChildForm::GrowToLayout() {
+  if (!sized_ || layout() == nullptr) return;
+  const QSize needed = layout()->totalMinimumSize();
+  if (needed.width() <= width() && needed.height() <= height()) return;
+  QWidget* frame = Frame();
+  if (frame->isMinimized() || frame->isMaximized()) return;
+  const QSize inner = size().expandedTo(needed);
+  const QSize extra = frame != this ? frame->size() - size() : QSize(0, 0);
+  const bool fixed = frame->minimumSize() == frame->maximumSize();
+  setMinimumSize(minimumSize().expandedTo(needed));
+  if (fixed) {
+    frame->setFixedSize(inner + extra);
+    if (frame != this) setFixedSize(inner);
+  } else {
+    resize(inner);
+    if (frame != this) frame->resize(inner + extra);
+  }
+  KeepInsideHost();
+}
+
+void ChildForm::KeepInsideHost() {
+  const QWidget* area = host_.ChildArea();
+  QWidget* frame = Frame();
+  if (area == nullptr) return;
+  const QRect room = area->rect();
+  const int x = std::max(0, std::min(frame->x(), room.width() - frame->width()));
+  const int y = std::max(0, std::min(frame->y(), room.height() - frame->height()));
+  if (x != frame->x() || y != frame->y()) frame->move(x, y);
 }
 
 void ChildForm::CentreInHost() { PlaceInHost(Centred, Centred); }

@@ -51,7 +51,18 @@ class ChildForm : public QWidget {
   void FixSize();
   // The frame of the child window, or the form itself before it is added.
   QWidget* Frame() const;
+  // Moves the window's frame back inside the host's child area where it
+  // runs past the area's right or bottom edge (never past its left or top).
+  void KeepInsideHost();
+
+  // A text set after the window took its size (a caption, a player's name)
+  // may need more room than its control has: the window then grows to what
+  // its layout needs, and stays inside the host's child area.
+  bool event(QEvent* e) override;
 
  private:
+  void GrowToLayout();
+
   WindowHost& host_;
+  bool sized_ = false;  // SetStatedSize has run
 };

@@ -118,6 +118,32 @@ TEST_F(WindowHostTest, AFormIsAtLeastItsStatedSizeAndNeverSmallerThanItsContent)
   EXPECT_EQ(form->y(), (host.ChildArea()->height() - form->height()) / 2);
 }
 
+// A text set after the window took its size: the window grows with it (a
+// fixed window keeps a fixed size, the larger one) and stays inside the
+// host's area, and never shrinks for a shorter text.
+TEST_F(WindowHostTest, AWindowGrowsWithATextSetAfterItsLoadAndStaysInsideTheArea) {
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed" : "sizable");
+    tavrock::testing::FakeHost host(m, p);
+    host.ChildArea()->show();  // layouts run in shown windows only
+    SmallForm* form = host.Open(new SmallForm(host));
+    if (fixed) form->setFixedSize(form->size());
+    form->move(host.ChildArea()->width() - form->width(), 0);  // against the right edge
+    const QString longer = form->label->text() + QStringLiteral(", and then some more words after it");
+    form->label->setText(longer);
+    QApplication::processEvents();
+    EXPECT_GE(form->label->width(), form->label->sizeHint().width());
+    EXPECT_LE(form->x() + form->width(), host.ChildArea()->width());
+    if (fixed) {
+      EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    }
+    const int grown = form->width();
+    form->label->setText(QStringLiteral("Short"));
+    QApplication::processEvents();
+    EXPECT_EQ(form->width(), grown);
+  }
+}
+
 TEST_F(WindowHostTest, EveryCommandNamesAMenuItemAndNoItemHasTwo) {
   h1 w(m, p);
   EXPECT_EQ(CommandTableProblems(AllCommandTables(), w.MenuItemNames()), std::vector<std::string>{});

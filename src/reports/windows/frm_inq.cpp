@@ -63,17 +63,10 @@ frmInq::frmInq(WindowHost& host)
   list_->setFont(FixedFont(8.25));
   PlaceIn(list_, {120, 120, 6255, 3630});
 
-  // The option column is as wide as its widest caption needs.
-  int optionWidth = TwipsToPixels(1335);
   for (int k = 1; k <= 6; ++k) {
     options_[k] = new QRadioButton(QString::fromLatin1(kOptionCaptions[k]), this);
     options_[k]->setObjectName(QStringLiteral("Option%1").arg(k));
-    optionWidth = std::max(optionWidth, options_[k]->sizeHint().width());
     connect(options_[k], &QRadioButton::clicked, this, [this, k] { OptionClick(k); });
-  }
-  for (int k = 1; k <= 6; ++k) {
-    PlaceIn(options_[k], kOptions[k]);
-    options_[k]->resize(optionWidth, std::max(options_[k]->height(), options_[k]->sizeHint().height()));
   }
   options_[3]->setChecked(true);
 
@@ -84,9 +77,6 @@ frmInq::frmInq(WindowHost& host)
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
   command1_->setEnabled(false);
-  PlaceIn(command1_, {6720, 4440, 1215, 375});
-  for (QPushButton* b : {command1_, command2})
-    b->resize(std::max(b->width(), b->sizeHint().width()), std::max(b->height(), b->sizeHint().height()));
   connect(command1_, &QPushButton::clicked, this, &frmInq::Command1Click);
   connect(command2, &QPushButton::clicked, this, &frmInq::Command2Click);
 
@@ -95,21 +85,52 @@ frmInq::frmInq(WindowHost& host)
   QFont bold = pic2_->font();
   bold.setBold(true);
   pic2_->setFont(bold);
-  PlaceIn(pic2_, {120, 4440, 1695, 375});
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   QFont entry = text1_->font();
   entry.setBold(true);
   entry.setPointSizeF(9.75);
   text1_->setFont(entry);
-  PlaceIn(text1_, {2040, 4440, 855, 375});
-  text1_->resize(text1_->width(), std::max(text1_->height(), text1_->sizeHint().height()));
   connect(text1_, &QLineEdit::returnPressed, this, &frmInq::Command1Click);
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceIn(label1_, {120, 4920, 5175, 495});
+  PlaceControls();
+}
+
+void frmInq::PlaceControls() {
+  // Each option at its place, as wide as the widest caption needs and as
+  // high as one line, centred on its designed box (Option1's box was drawn
+  // for two lines).
+  int optionWidth = TwipsToPixels(1335);
+  for (int k = 1; k <= 6; ++k) optionWidth = std::max(optionWidth, options_[k]->sizeHint().width());
+  for (int k = 1; k <= 6; ++k) {
+    PlaceIn(options_[k], kOptions[k]);
+    const QRect box = options_[k]->geometry();
+    const int height = options_[k]->sizeHint().height();
+    options_[k]->setGeometry(box.x(), box.center().y() - height / 2, optionWidth, height);
+  }
+  // The buttons as wide as the widest caption needs.
+  QPushButton* command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
+  PlaceIn(command2, {6720, 3960, 1215, 375});
+  PlaceIn(command1_, {6720, 4440, 1215, 375});
+  const int buttonWidth =
+      std::max({command1_->width(), command1_->sizeHint().width(), command2->sizeHint().width()});
+  for (QPushButton* b : {command1_, command2})
+    b->resize(buttonWidth, std::max(b->height(), b->sizeHint().height()));
+  // The prompt takes what its one text needs; the number box keeps its gap
+  // to it.
+  PlaceIn(pic2_, {120, 4440, 1695, 375});
+  const QString shown = pic2_->text();
+  pic2_->setText(ToQString(Msg(model(), MsgEnterPlayerNo)));
+  pic2_->resize(std::max(pic2_->width(), pic2_->sizeHint().width()), pic2_->height());
+  pic2_->setText(shown);
+  PlaceIn(text1_, {2040, 4440, 855, 375});
+  const int gap = TwipsToPixels(2040 - 1815);
+  text1_->setGeometry(std::max(text1_->x(), pic2_->geometry().right() + 1 + gap), text1_->y(),
+                      text1_->width(), std::max(text1_->height(), text1_->sizeHint().height()));
 
   // Nothing is clipped: the window takes what its controls need.
   int right = 0, bottom = 0;
@@ -118,6 +139,7 @@ frmInq::frmInq(WindowHost& host)
     bottom = std::max(bottom, w->geometry().bottom());
   }
   needed_ = QSize(right + TwipsToPixels(120), bottom + TwipsToPixels(120));
+  updateGeometry();
 }
 
 bool frmInq::Load() {
@@ -127,9 +149,11 @@ bool frmInq::Load() {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
   }
+  // The captions first: the controls and the window take what they need.
+  ApplyCatalogueCaptions(this, model().Language);
+  PlaceControls();
   SetStatedSize(8085, 5985);
   CentreInHost();
-  ApplyCatalogueCaptions(this, model().Language);
   label1_->hide();
   list_->clear();
   Activate();

@@ -34,6 +34,9 @@ class frmInq : public ChildForm {
   bool event(QEvent* e) override;
 
  private:
+  // Places the controls at their designed places, each as large as its
+  // caption needs, and the ones to the right of a grown one further right.
+  void PlaceControls();
   // Selects an option from the code: its Click runs when it was not selected.
   void Select(int option);
   void SetList(const std::vector<std::string>& rows);

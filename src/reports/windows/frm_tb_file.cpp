@@ -60,11 +60,11 @@ bool frmTBFile::Load() {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
   }
+  // The captions and the description first: the window takes what they need.
+  ApplyCatalogueCaptions(this, model().Language);
   Activate();
   SetStatedSize(6765, 2655);
   CentreInHost();
-  ApplyCatalogueCaptions(this, model().Language);
-  Activate();
   return true;
 }
 
