@@ -93,8 +93,10 @@ std::string BuildMasterListFile(const Model& m) {
 }
 
 std::string SanctionedFilesDescription(const Model& m) {
+  // The names that the save dialogs offer.
   const std::string& id = m.T.Setup.EventId;
-  return "The Tournament Report File: TRP_" + id + "\r" + "The Master list: MAL_" + id + "\r" + "\r" +
+  return "The Tournament Report File: " + DefaultReportFileName(ReportPrefix, id) + "\r" +
+         "The Master list: " + DefaultReportFileName(MasterPrefix, id) + "\r" + "\r" +
          "The files are comma-delimited with these formats:\r" + "TRP: Round,Winner,Loser,Draw\r" +
          "MAL: Number, Name, " + m.T.Setup.NumberSystemName + ", Upfront Byes, Remarks (if any)\r" + "\r" +
          "The first record is the Event Id alone.";

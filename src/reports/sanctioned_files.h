@@ -34,7 +34,8 @@ TournamentReportFile BuildTournamentReportFile(const Model& m, bool withPlayoff)
 std::string BuildMasterListFile(const Model& m);
 
 // The text of the window's description of the two formats (English in every
-// language; lines ended by a carriage return, the last one not).
+// language; lines ended by a carriage return, the last one not), naming the
+// files as the save dialogs offer them.
 std::string SanctionedFilesDescription(const Model& m);
 
 // The menu item's gates: a tournament open, sanctioned, an event id of at

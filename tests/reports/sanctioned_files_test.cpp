@@ -112,6 +112,10 @@ TEST(SanctionedFiles, DescriptionNamesTheFilesAndTheNumberSystem) {
             "The files are comma-delimited with these formats:\rTRP: Round,Winner,Loser,Draw\r"
             "MAL: Number, Name, TSB-Number, Upfront Byes, Remarks (if any)\r\r"
             "The first record is the Event Id alone.");
+  // Named as the save dialogs offer them: without what a file name cannot hold.
+  c.M.T.Setup.EventId = "E/V:7";
+  EXPECT_EQ(SanctionedFilesDescription(c.M).substr(0, 61),
+            "The Tournament Report File: TRP_EV7\rThe Master list: MAL_EV7\r");
 }
 
 }  // namespace

@@ -146,6 +146,24 @@ TEST_F(ReportWindows, TheFilesWindowDescribesTheFormatsOfTheOpenTournament) {
   EXPECT_TRUE(p.Files.empty());
 }
 
+TEST_F(ReportWindows, TheFilesWindowNamesTheFilesAsTheSaveDialogsOfferThem) {
+  Field(1);
+  m.T.Setup.EventId = "E/V:7";
+  FakeHost host(m, p);
+  auto* form = host.Open(new frmTBFile(host));
+  ASSERT_NE(form, nullptr);
+  const std::string text = FromQString(form->Label1()->text());
+  EXPECT_EQ(text.substr(0, text.find("\n\n")),
+            "The Tournament Report File: TRP_EV7\nThe Master list: MAL_EV7");
+  std::vector<std::string> shown;
+  p.Transcript = &shown;
+  p.Files = {std::nullopt};
+  form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  p.Transcript = nullptr;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find(" default TRP_EV7 -> Cancel"), std::string::npos) << shown[0];
+}
+
 TEST_F(ReportWindows, TheMasterListIsRefilledFromTheCurrentPlayers) {
   TournamentBuilder b = Field(1);
   b.Status(2, 1);
