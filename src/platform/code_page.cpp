@@ -60,6 +60,11 @@ char UnicodeToCodePage(char32_t code) {
   return '?';
 }
 
+bool IsControlCharacter(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   char32_t code = 0;
   for (std::size_t i = 0; i < bytes.size();) {

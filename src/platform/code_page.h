@@ -17,6 +17,10 @@ char32_t CodePageToUnicode(unsigned char byte);
 // cannot hold it.
 char UnicodeToCodePage(char32_t code);
 
+// The code page's control characters: 0x00 to 0x1F and DEL (0x7F). None
+// belongs in a name or any other text the program keeps.
+bool IsControlCharacter(char c);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

@@ -16,9 +16,25 @@ namespace {
 
 constexpr int MaxMemberLength = 8;
 constexpr std::size_t MaxNamedLines = 10;
+constexpr std::size_t MaxQuotedLength = 60;
 
 bool FourDigits(std::string_view s) {
   return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A control character would reach the lists and the files; a NUL shifts the
+// items of the pre-registration file when it is read again.
+bool HoldsControlCharacter(const UserFileLine& line) {
+  return std::any_of(line.Items.begin(), line.Items.end(), [](const UserFileItem& item) {
+    return std::any_of(item.Text.begin(), item.Text.end(), IsControlCharacter);
+  });
+}
+
+std::string QuotedLine(const std::string& text) {
+  std::string quoted = text.substr(0, MaxQuotedLength);
+  std::replace_if(quoted.begin(), quoted.end(), IsControlCharacter, '?');
+  if (text.size() > MaxQuotedLength) quoted += "...";
+  return quoted;
 }
 
 }  // namespace
@@ -59,14 +75,14 @@ PreRegImport ParsePreRegImport(const Model& m, std::string_view text) {
   PreRegImport out;
   out.Records.resize(1);
   for (UserFileLine& line : ReadUserFileLines(text)) {
-    if (line.Items.size() != items) {
+    if (line.Items.size() != items || HoldsControlCharacter(line)) {
       ++out.Bypassed;
-      out.WrongItemCount.push_back(std::move(line));
+      out.NamedLines.push_back(std::move(line));
       continue;
     }
     const std::string name = ItemAsRead(line.Items[0]);
     const std::string member = sanctioned ? ItemAsRead(line.Items[1]) : "";
-    const std::string& ratingText = line.Items.back().Text;
+    const std::string ratingText = rating ? ItemAsRead(line.Items.back()) : "";
     const bool accepted = name.size() > 1 &&
                           (!sanctioned || (!member.empty() && member.size() <= MaxMemberLength)) &&
                           (!rating || FourDigits(ratingText)) && out.Accepted < capacity;
@@ -95,12 +111,11 @@ std::string PreRegImportReport(const Model& m, const PreRegImport& import) {
   } else {
     text = std::string(LineBreak) + Msg(m, MsgNoRecordsPreRegistered) + bypassed + Msg(m, MsgRecordsBypassed);
   }
-  // The lines read out of step are named, so that the user can mend them.
-  for (std::size_t i = 0; i < import.WrongItemCount.size() && i < MaxNamedLines; ++i) {
-    const UserFileLine& line = import.WrongItemCount[i];
-    text += LineBreak + ("Line " + std::to_string(line.LineNo) + ": " + line.Text);
+  for (std::size_t i = 0; i < import.NamedLines.size() && i < MaxNamedLines; ++i) {
+    const UserFileLine& line = import.NamedLines[i];
+    text += LineBreak + ("Line " + std::to_string(line.LineNo) + ": " + QuotedLine(line.Text));
   }
-  if (import.WrongItemCount.size() > MaxNamedLines) text += std::string(LineBreak) + "...";
+  if (import.NamedLines.size() > MaxNamedLines) text += std::string(LineBreak) + "...";
   if (import.Accepted > 0) text += LineBreak + Msg(m, MsgPleaseCheckListOfPre);
   return text;
 }

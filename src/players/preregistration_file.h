@@ -26,17 +26,21 @@ struct PreRegImport {
   std::vector<PreRegRecord> Records;  // 1-based, as the model holds them
   int Accepted = 0;
   int Bypassed = 0;
-  // Lines passed over because they hold too many or too few items.
-  std::vector<UserFileLine> WrongItemCount;
+  // Lines bypassed that the closing message names, so that the user can
+  // mend them: too many or too few items, or a control character in one.
+  std::vector<UserFileLine> NamedLines;
 };
 
 // Reads a decoded file (DecodeImportedText). A record is accepted when its
 // name as read is longer than one character, its member number 1 to 8
-// characters and its rating exactly four digits; records beyond the
-// capacity are bypassed.
+// characters and its rating, as read (an unquoted 0123 reads as 123),
+// exactly four digits, and when none of its items holds a control
+// character; records beyond the capacity are bypassed.
 PreRegImport ParsePreRegImport(const Model& m, std::string_view text);
 
-// The message that ends an import.
+// The message that ends an import. It names at most ten of the lines that
+// the import names, each quoted to at most 60 characters ("..." after a
+// longer one) with its control characters shown as "?".
 std::string PreRegImportReport(const Model& m, const PreRegImport& import);
 
 // Menu item mnu_pld and the import window's button: a tournament open (1,

@@ -6,6 +6,7 @@
 #include "core/files/item_io.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
+#include "platform/code_page.h"
 #include "reports/match_outcomes.h"
 
 namespace tavrock {
@@ -38,8 +39,7 @@ std::string MasterListFileRemark(int statusCode) {
 std::string DefaultReportFileName(const std::string& prefix, const std::string& eventId) {
   std::string name = prefix;
   for (char c : eventId) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) continue;
+    if (IsControlCharacter(c)) continue;
     if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) continue;
     name += c;
   }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/gates.h"
 #include "entry_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
+#include "platform/code_page.h"
 
 namespace tavrock {
 
@@ -67,6 +71,75 @@ TEST_F(PreRegImportTest, AcceptsAndBypassesRecordByRecord) {
             "5 Players successfully pre-registered\r4 records bypassed\rLine 8: \"Gus\",\"12\"\r"
             "Please check list of pre-registered players");
   EXPECT_EQ(p.Beeps, 0);
+}
+
+TEST_F(PreRegImportTest, TheRatingIsTestedAsRead) {
+  RatingAdjusting();
+  ASSERT_TRUE(
+      Import("\"Ann\",0123\r\n"     // unquoted: read as 123, three characters
+             "\"Bo\",\"0123\"\r\n"  // quoted: four digits as typed
+             "\"Cy\",1600.0\r\n"    // read as 1600
+             "\"Di\",016.5\r\n"     // read as 16.5: four characters, not four digits
+             "\"Ed\",1600\r\n"));
+  EXPECT_EQ(Read("delt.pre"), "\"Bo\",123,0,\" \",0\r\n\"Cy\",1600,0,\" \",0\r\n\"Ed\",1600,0,\" \",0\r\n");
+  EXPECT_EQ(LastMessage(),
+            "3 Players successfully pre-registered\r2 records bypassed\rPlease check list of pre-registered "
+            "players");
+}
+
+// A control character in an item bypasses its record and names its line,
+// shown with a "?" for each control character; blanks and tabs around an
+// unquoted item are no part of it.
+TEST_F(PreRegImportTest, ControlCharactersBypassTheirRecord) {
+  std::string content = "\"An";
+  content += '\0';
+  content += "n\"\r\n";            // NUL
+  content += "Bo\x01 Berg\r\n";    // 0x01
+  content += "\"Cy\tDahl\"\r\n";   // a tab inside the name
+  content += "Di\x7F\r\n";         // DEL
+  content += "\tEd Frisk \t\r\n";  // tabs around it: Ed Frisk
+  content += "Fay\x1F\r\n";        // 0x1F
+  content += "\"Gus\"\x02\r\n";    // after the closing quote: no part of the item
+  ASSERT_TRUE(Import(content));
+  EXPECT_EQ(Read("delt.pre"), "\"Ed Frisk\",0,0,\" \",0\r\n\"Gus\",0,0,\" \",0\r\n");
+  EXPECT_EQ(m.T.PreRegCount, 2);
+  EXPECT_EQ(LastMessage(),
+            "2 Players successfully pre-registered\r5 records bypassed\r"
+            "Line 1: \"An?n\"\rLine 2: Bo? Berg\rLine 3: \"Cy?Dahl\"\rLine 4: Di?\rLine 6: Fay?\r"
+            "Please check list of pre-registered players");
+}
+
+// The closing message quotes at most 60 characters of a named line, and at
+// most ten lines.
+TEST_F(PreRegImportTest, NamedLinesAreQuotedShort) {
+  const std::string sixty = "\"Sixty\"," + std::string(52, 'x');
+  ASSERT_EQ(sixty.size(), 60u);
+  const std::string content =
+      "Anne\r\n" + sixty + "\r\n" + sixty + "y\r\n\"Long\"," + std::string(5000, 'z') + "\r\n";
+  ASSERT_TRUE(Import(content));
+  EXPECT_EQ(LastMessage(), "1 Players successfully pre-registered\r3 records bypassed\rLine 2: " + sixty +
+                               "\rLine 3: " + sixty + "...\rLine 4: \"Long\"," + std::string(53, 'z') +
+                               "...\rPlease check list of pre-registered players");
+
+  // A binary file: every line shown short, without its control characters.
+  std::string binary;
+  for (int line = 0; line < 12; ++line) {
+    for (int i = 0; i < 300; ++i)
+      binary += static_cast<char>((line * 300 + i) % 256 == 13 ? 0 : (line * 300 + i) % 256);
+    binary += "\r\n";
+  }
+  EXPECT_FALSE(Import(binary));
+  const std::string text = LastMessage();
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\rLine "); at != std::string::npos; at = text.find("\rLine ", at + 1)) {
+    const std::size_t end = text.find('\r', at + 1);
+    const std::string quoted = text.substr(at + 1, end - at - 1);
+    EXPECT_LE(quoted.size(), std::string("Line 10: ").size() + 60 + 3) << quoted;
+    EXPECT_EQ(std::count_if(quoted.begin(), quoted.end(), IsControlCharacter), 0) << quoted;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 10u);
+  EXPECT_EQ(text.substr(text.size() - 4), "\r...");
 }
 
 TEST_F(PreRegImportTest, NamesOnlyWithLineFeedsAndBlankLines) {
