@@ -578,7 +578,10 @@ void PlayerEntry::EnterReEntry() {
   std::string question;
   if (RoundDrawn()) {
     question = Msg(m_, MsgYouCanMakeReEntry) + LineBreak;
-    if (IsRoundPending(m_)) question += std::string(LineBreak) + Msg(m_, MsgAndYouReDrawCurrent);
+    // A player with a result in the pending round comes back into it: the
+    // round stays, and the question does not ask for a new draw.
+    if (IsRoundPending(m_) && entry != ReEntryCase::KeepsPendingRound)
+      question += std::string(LineBreak) + Msg(m_, MsgAndYouReDrawCurrent);
   }
   question += std::string(LineBreak) + Msg(m_, MsgPleaseConfirm);
   if (p_.MessageBox(question, Msg(m_, MsgReEntryOfPlayer), MsgIcon::Question, MsgButtons::OkCancel, false) !=

@@ -398,8 +398,12 @@ TEST_F(Entry, ReEntryOfAPlayerWithAResultInThePendingRoundKeepsTheRound) {
   EnterNumber(1);
   p.Answers = {MsgAnswer::Ok};
   e.Enter();
+  // Asked for the re-entry alone: the round is not drawn again.
+  ASSERT_EQ(p.Messages.size(), 2u);
+  EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgYouCanMakeReEntry, 1) + "\r\rPlease confirm");
   EXPECT_EQ(m.T.Players[1].StatusCode, 0);
   EXPECT_EQ(m.T.Round.CurrentRound, 1);
+  EXPECT_EQ(m.T.Matches.at(1, 1).ScoreA, 2);
   EXPECT_EQ(LastMessage(), "OK, re-entry implemented");
 }
 
