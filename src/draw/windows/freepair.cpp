@@ -105,22 +105,39 @@ bool freepair::Load() {
   return true;
 }
 
-void freepair::FillLists() {
-  const std::vector<RemixRow> rows = RemixRows(model().T);
+void freepair::FillRows() {
   QSignalBlocker block1(list1_);
   QSignalBlocker block2(list2_);
   list1_->clear();
   list2_->clear();
-  for (const RemixRow& row : rows) {
+  for (const RemixRow& row : RemixRows(model().T)) {
     list1_->addItem(ToQString(row.First));
     list2_->addItem(ToQString(row.Second));
   }
-  if (!rows.empty()) {
-    list1_->setCurrentRow(0);
-    list2_->setCurrentRow(0);
-    ShowPoints(list1_, text1_, picture1_);
-    ShowPoints(list2_, text2_, picture2_);
-  }
+}
+
+void freepair::FillLists() {
+  FillRows();
+  if (list1_->count() == 0) return;
+  QSignalBlocker block1(list1_);
+  QSignalBlocker block2(list2_);
+  list1_->setCurrentRow(0);
+  list2_->setCurrentRow(0);
+  ShowPoints(list1_, text1_, picture1_);
+  ShowPoints(list2_, text2_, picture2_);
+}
+
+void freepair::Activate() {
+  // A table swap made meanwhile moved players between the tables: the lists
+  // show the round as it stands. The boxes hold players, not tables, and
+  // keep what they hold; the selected rows stay where they were.
+  const int row1 = list1_->currentRow();
+  const int row2 = list2_->currentRow();
+  FillRows();
+  QSignalBlocker block1(list1_);
+  QSignalBlocker block2(list2_);
+  if (row1 >= 0 && row1 < list1_->count()) list1_->setCurrentRow(row1);
+  if (row2 >= 0 && row2 < list2_->count()) list2_->setCurrentRow(row2);
 }
 
 void freepair::ShowPoints(QListWidget* list, QLineEdit* box, QLabel* points) {

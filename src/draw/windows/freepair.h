@@ -15,6 +15,8 @@ class freepair : public ChildForm {
   explicit freepair(WindowHost& host);
 
   bool Load() override;
+  // Refills the lists from the round as it stands.
+  void Activate() override;
 
   void List1Click();
   void List2Click();
@@ -23,7 +25,8 @@ class freepair : public ChildForm {
   void Command3Click();  // Current Opponent
 
  private:
-  void FillLists();
+  void FillRows();   // the lists alone
+  void FillLists();  // the lists, their first rows selected and shown in the boxes
   void ShowPoints(QListWidget* list, QLineEdit* box, QLabel* points);
 
   QListWidget* list1_ = nullptr;
