@@ -442,6 +442,9 @@ void h1::OnSubWindowActivated(QMdiSubWindow* window) {
   // Qt reports the same child again when a message box over it closes; the
   // form's Activate step runs only when another child becomes active.
   if (window == nullptr || window == lastActive_) return;
+  // A form that closed itself (in its own activation step, say) waits only
+  // for its frame to go: it is activated no more.
+  if (IsClosed(window->widget())) return;
   lastActive_ = window;
   if (auto* step = qobject_cast<ChildForm*>(window->widget())) step->Activate();
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
@@ -289,6 +290,8 @@ class Form : public ChildForm {
     e->accept();
   }
 
+  std::vector<std::string>* Log() const { return log_; }
+
  private:
   std::vector<std::string>* log_;
 };
@@ -310,6 +313,31 @@ TEST_F(MainWindowTest, ActivateRunsOnlyWhenAnotherChildBecomesActive) {
   emit mdi->subWindowActivated(b);
   emit mdi->subWindowActivated(a);
   EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A"}));
+}
+
+// A form that, in its activation step, hands over to another form and
+// closes itself (as the playoff result window does with a broken playoff
+// file) is activated once: its frame, still there until the form is gone, is
+// not activated again.
+class HandOverForm : public Form {
+ public:
+  HandOverForm(WindowHost& host, std::vector<std::string>* log) : Form(host, "A", log) {}
+  void Activate() override {
+    Form::Activate();
+    host().OpenChildOnce(QStringLiteral("B"), [this]() -> QWidget* { return new Form(host(), "B", Log()); });
+    close();
+  }
+};
+
+TEST_F(MainWindowTest, AFormThatClosesItselfOnActivationIsActivatedOnce) {
+  h1 w(model, platform);
+  w.show();
+  std::vector<std::string> log;
+  w.OpenChildOnce(QStringLiteral("A"), [&]() -> QWidget* { return new HandOverForm(w, &log); });
+  QApplication::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "close A"}));
+  EXPECT_EQ(w.FindChildForm(QStringLiteral("A")), nullptr);
+  ASSERT_NE(w.FindChildForm(QStringLiteral("B")), nullptr);
 }
 
 TEST_F(MainWindowTest, OpenChildOnceBringsTheOpenChildBack) {
