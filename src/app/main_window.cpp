@@ -173,7 +173,8 @@ void h1::BuildMenus() {
                     {"mv6", nullptr},
                     {"mnu_search", "Current Player Data", Qt::Key_F12}});
 
-  QMenu* perform = addMenu("mnu_perf", "Per&form");
+  // "Pe&rform": an access key of its own, since File has F.
+  QMenu* perform = addMenu("mnu_perf", "Pe&rform");
   AddEntries(perform, {{"the_draw", "Swiss-Draw", Qt::Key_F7},
                        {"mpf5", nullptr},
                        {"selq", "Cut"},
@@ -379,12 +380,14 @@ void h1::AddChild(QWidget* form, bool show) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->installEventFilter(this);
+  window->installEventFilter(this);
   // A form that closes itself takes its frame with it.
   connect(form, &QObject::destroyed, window, [window] { window->close(); });
   if (!show) return;
   form->show();
   window->show();
   mdi_->setActiveSubWindow(window);
+  if (auto* child = qobject_cast<ChildForm*>(form)) child->TakeFocus();
 }
 
 QWidget* h1::FindChildForm(const QString& objectName) const {
@@ -405,6 +408,7 @@ QWidget* h1::OpenChildOnce(const QString& objectName, const std::function<QWidge
       form->show();
       mdi_->setActiveSubWindow(window);
     }
+    if (auto* child = qobject_cast<ChildForm*>(form)) child->TakeFocus();
     return form;
   }
   QWidget* form = make();
@@ -421,6 +425,7 @@ QWidget* h1::OpenChildOnce(const QString& objectName, const std::function<QWidge
   form->show();
   window->show();
   mdi_->setActiveSubWindow(window);
+  if (auto* child = qobject_cast<ChildForm*>(form)) child->TakeFocus();
   return form;
 }
 
@@ -446,7 +451,11 @@ void h1::OnSubWindowActivated(QMdiSubWindow* window) {
   // for its frame to go: it is activated no more.
   if (IsClosed(window->widget())) return;
   lastActive_ = window;
-  if (auto* step = qobject_cast<ChildForm*>(window->widget())) step->Activate();
+  QPointer<ChildForm> step = qobject_cast<ChildForm*>(window->widget());
+  if (step == nullptr) return;
+  step->Activate();
+  // The Activate step may have put the focus somewhere, or closed the window.
+  if (step != nullptr) step->TakeFocus();
 }
 
 void h1::ShowSelectionWindow() {
@@ -469,6 +478,7 @@ void h1::ShowSelectionWindow() {
         selection_->Activate();
       }
     }
+    if (selection_ != nullptr) selection_->TakeFocus();
   }
 }
 
@@ -596,7 +606,29 @@ void h1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+void h1::ActivateTopChild() {
+  if (ended_) return;
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  if (active != nullptr && active->isVisible()) return;
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    QMdiSubWindow* window = *it;
+    if (!window->isVisible() || window->widget() == nullptr || IsClosed(window->widget())) continue;
+    mdi_->setActiveSubWindow(window);
+    if (auto* child = qobject_cast<ChildForm*>(window->widget())) child->TakeFocus();
+    return;
+  }
+  // No child is left to take the keys: none may reach a hidden control.
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && !focus->isVisible()) mdi_->setFocus();
+}
+
 bool h1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
+    // A child that hides itself (the draw dialog after a draw) hands the
+    // activation and the keys to the child in front, as closing one does;
+    // once the step that hid it is over.
+    QMetaObject::invokeMethod(this, &h1::ActivateTopChild, Qt::QueuedConnection);
+  }
   if (e->type() == QEvent::Close && watched != mdi_->viewport()) watched->setProperty(ClosingProperty, true);
   if (watched == mdi_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
     // Brings the selection window back after an opening that failed.

@@ -149,6 +149,8 @@ class h1 : public QMainWindow, public WindowHost {
   void RunCommand(const QString& objectName);
   void FillWindowList();
   void OnSubWindowActivated(QMdiSubWindow* window);
+  // When no shown child is active: activates the one in front.
+  void ActivateTopChild();
   void RegisterOwnCommands();
 
   tavrock::Model& model_;

@@ -1,6 +1,16 @@
 #pragma once
-// The base of every child window: its host, its Load and Activate steps, and
-// its size and place.
+// The base of every child window: its host, its Load and Activate steps, its
+// size and place, and its keyboard.
+//
+// The keyboard, the same in every window (MDI children are no dialogs, so Qt
+// gives them none of this by itself):
+//   - Enter (Return, or the keypad's Enter) presses the focused button, or
+//     else the window's default button, unless the focused control uses Enter
+//     itself; Escape presses the cancel button. A hidden or disabled button
+//     is not pressed.
+//   - While a control of the window has the focus, the window's access keys
+//     (Alt and the letter after "&" in a caption) win over the menu bar's.
+//   - The host calls TakeFocus when the window opens or comes to the front.
 //
 // A new window:
 //   class frmExample : public ChildForm {
@@ -11,10 +21,15 @@
 //   };
 // and its command opens it with host.OpenChildOnce<frmExample>(...).
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 #include "widgets/window_host.h"
+
+class QKeyEvent;
+class QPushButton;
 
 class ChildForm : public QWidget {
   Q_OBJECT
@@ -27,6 +42,12 @@ class ChildForm : public QWidget {
   virtual bool Load() { return true; }
   // Runs each time another child window hands the activation to this one.
   virtual void Activate() {}
+
+  // Gives the keyboard focus to a control of this window when none of its
+  // controls has it: to the control that had it when the window was left,
+  // else to the one SetFirstFocus named, else to the first control of the
+  // tab order that takes an entry (a locked box does not).
+  void TakeFocus();
 
   WindowHost& host() const { return host_; }
   tavrock::Model& model() const { return host_.model(); }
@@ -60,9 +81,27 @@ class ChildForm : public QWidget {
   // its layout needs, and stays inside the host's child area.
   bool event(QEvent* e) override;
 
+  // The button that Enter presses, and the one that Escape presses.
+  void SetDefaultButton(QPushButton* button);
+  void SetCancelButton(QPushButton* button);
+  // The control that takes the focus when the window opens, when it is not
+  // the first of the tab order.
+  void SetFirstFocus(QWidget* control);
+  // Puts the focus on the control a window takes when it opens (a window
+  // shown again as if new).
+  void FocusFirstControl();
+  // Chains the tab order through these controls, in this order.
+  static void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void GrowToLayout();
+  QWidget* FirstFocus() const;
 
   WindowHost& host_;
   bool sized_ = false;  // SetStatedSize has run
+  QPointer<QPushButton> defaultButton_;
+  QPointer<QPushButton> cancelButton_;
+  QPointer<QWidget> firstFocus_;
 };

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
   QStringList captions;
   for (QAction* a : w.menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
-                                   QStringLiteral("Per&form"), QStringLiteral("&Print"),
+                                   QStringLiteral("Pe&rform"), QStringLiteral("&Print"),
                                    QStringLiteral("Read&Me"), QStringLiteral("&About")}));
 }
 

@@ -56,8 +56,8 @@ frmCreate::frmCreate(WindowHost& host)
     command_[i]->setObjectName(QStringLiteral("Command%1").arg(i));
     grid->addWidget(command_[i], 4 + (i - 1) / 2, (i - 1) % 2);
   }
-  command_[1]->setDefault(true);
-  command_[2]->setShortcut(QKeySequence(Qt::Key_Escape));
+  SetDefaultButton(command_[1]);
+  SetCancelButton(command_[2]);
 
   label1_ =
       new QLabel(QStringLiteral(" If you plan to use half points you must check Point Conversion "), this);
@@ -98,6 +98,7 @@ frmCreate* frmCreate::StartTournamentCreation(WindowHost& host) {
   form->SetStatedSize(7860, 5820);
   form->CentreInHost();
   frame->show();
+  form->TakeFocus();
   return form;
 }
 
@@ -138,6 +139,8 @@ void frmCreate::Command1Click() {
   command_[4]->show();
   for (int i = 1; i <= 5; ++i) check_[i]->setEnabled(false);
   SetStatedSize(7860, 5820);
+  // The next step is Accept: Enter presses the focused button.
+  command_[3]->setFocus();
 }
 
 void frmCreate::Command2Click() { Abandon(); }

@@ -136,6 +136,8 @@ frmSetup::frmSetup(WindowHost& host)
 
   for (const char* name : PointBoxes) Box(name)->installEventFilter(this);
   connect(Box("Text4"), &QLineEdit::editingFinished, this, &frmSetup::Text4Left);
+  // The second code stands on the code's row.
+  SetTabOrder({Box("Text1"), text18, Box("Text2")});
 
   ApplyCatalogueCaptions(this, model().Language);
 }

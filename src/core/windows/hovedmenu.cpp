@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +82,7 @@ hovedmenu::hovedmenu(WindowHost& host)
 
   connect(command1_, &QPushButton::clicked, this, &hovedmenu::OpenSelected);
   list2_->viewport()->installEventFilter(this);
+  list2_->installEventFilter(this);
   connect(dir1_, &QTreeWidget::itemActivated, this, &hovedmenu::OnDirectoryActivated);
   connect(drive1_, &QComboBox::textActivated, this, [this](const QString& drive) { ChangeDrive(drive); });
 }
@@ -216,6 +218,15 @@ void hovedmenu::OpenSelected() {
 }
 
 bool hovedmenu::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == list2_ && e->type() == QEvent::KeyPress) {
+    // Enter on the list opens the selected row, as a double-click does: the
+    // keyboard's way to the open action.
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      command1_->click();
+      return true;
+    }
+  }
   if (watched == list2_->viewport()) {
     if (e->type() == QEvent::MouseButtonDblClick) {
       // A double-click anywhere on the list opens the selected row (the press

@@ -65,8 +65,7 @@ freepair::freepair(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&Pair"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
-  command1->setAutoDefault(true);
+  SetDefaultButton(command1);
   auto* command3 = new QPushButton(QStringLiteral("Current &Opponent"), this);
   command3->setObjectName(QStringLiteral("Command3"));
   auto* command2 = new QPushButton(QStringLiteral("E&xit"), this);
@@ -82,8 +81,6 @@ freepair::freepair(WindowHost& host)
   // A box changed by hand no longer matches the points shown beside it.
   connect(text1_, &QLineEdit::textEdited, picture1_, &QLabel::clear);
   connect(text2_, &QLineEdit::textEdited, picture2_, &QLabel::clear);
-  connect(text1_, &QLineEdit::returnPressed, this, &freepair::Command1Click);
-  connect(text2_, &QLineEdit::returnPressed, this, &freepair::Command1Click);
   connect(command1, &QPushButton::clicked, this, &freepair::Command1Click);
   connect(command2, &QPushButton::clicked, this, &freepair::Command2Click);
   connect(command3, &QPushButton::clicked, this, &freepair::Command3Click);

@@ -102,8 +102,7 @@ freepair2::freepair2(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&Enter"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
-  command1->setAutoDefault(true);
+  SetDefaultButton(command1);
   auto* command2 = new QPushButton(QStringLiteral("&Delete all pairings"), this);
   command2->setObjectName(QStringLiteral("Command2"));
   auto* command3 = new QPushButton(QStringLiteral("Save pairing and E&xit"), this);
@@ -119,8 +118,6 @@ freepair2::freepair2(WindowHost& host)
   connect(text3_, &QLineEdit::textEdited, this, &freepair2::TableChanged);
   connect(text4_, &QLineEdit::textEdited, this, [this] { PlayerChanged(text4_, label6_); });
   connect(text5_, &QLineEdit::textEdited, this, [this] { PlayerChanged(text5_, label7_); });
-  for (QLineEdit* box : {text3_, text4_, text5_})
-    connect(box, &QLineEdit::returnPressed, this, &freepair2::Command1Click);
   text3_->installEventFilter(this);
   connect(command1, &QPushButton::clicked, this, &freepair2::Command1Click);
   connect(command2, &QPushButton::clicked, this, &freepair2::Command2Click);

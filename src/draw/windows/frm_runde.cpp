@@ -126,6 +126,7 @@ void frmRunde::ShowAgain() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub != nullptr && sub->mdiArea() != nullptr)
     sub->mdiArea()->setActiveSubWindow(sub);
   Activate();
+  FocusFirstControl();
 }
 
 void frmRunde::ShowReport(const std::vector<std::string>& lines) {

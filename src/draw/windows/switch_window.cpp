@@ -46,7 +46,6 @@ SwitchWindow::SwitchWindow(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&Swap"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
   auto* command2 = new QPushButton(QStringLiteral("E&xit"), this);
   command2->setObjectName(QStringLiteral("Command2"));
   buttons->addStretch(1);

@@ -33,7 +33,7 @@ wr::wr(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
+  SetDefaultButton(command1);
   auto* command2 = new QPushButton(QStringLiteral("&Cancel"), this);
   command2->setObjectName(QStringLiteral("Command2"));
   buttons->addStretch(1);

@@ -39,7 +39,7 @@ frmSpildisk::frmSpildisk(WindowHost& host)
   label1->hide();
   auto* command1 = new QPushButton(QStringLiteral("&Select File"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
+  SetDefaultButton(command1);
   auto* command2 = new QPushButton(QStringLiteral("E&xit"), this);
   command2->setObjectName(QStringLiteral("Command2"));
 

@@ -89,7 +89,7 @@ void frmSpillere::BuildControls() {
   for (QLabel* pic : {pic2_, pic3_, pic4_, pic5_, pic6_, pic7_}) pic->setFrameShape(QFrame::Panel);
   command1_ = new QPushButton(QStringLiteral("&Enter"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setDefault(true);
+  SetDefaultButton(command1_);
   command2_ = new QPushButton(QStringLiteral("Save and E&xit"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
 
@@ -211,7 +211,6 @@ void frmSpillere::BuildControls() {
 
   for (QLineEdit* box : {text1_, text2_, text3_, text4_, text9_}) {
     RefuseForbiddenCharacters(box, platform());
-    connect(box, &QLineEdit::returnPressed, command1_, &QPushButton::click);
     box->installEventFilter(this);
   }
   text8_->installEventFilter(this);
@@ -249,6 +248,10 @@ void frmSpillere::BuildControls() {
   connect(list2_, &QListWidget::currentRowChanged, this, [this](int r) {
     if (!syncing_) entry_->List2.SetCurrent(r);
   });
+  // Column by column: the boxes and the buttons under them, the modes and
+  // switches, the lists.
+  SetTabOrder({text1_, text2_, text3_, text4_, text9_, command1_, command2_, option4_, option5_, option1_,
+               option6_, option2_, option3_, check1_, check2_, list2_, list1_});
 }
 
 bool frmSpillere::Load() {

@@ -75,7 +75,7 @@ frmInq::frmInq(WindowHost& host)
   PlaceIn(command2, {6720, 3960, 1215, 375});
   command1_ = new QPushButton(QStringLiteral("&Show"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setDefault(true);
+  SetDefaultButton(command1_);
   command1_->setEnabled(false);
   connect(command1_, &QPushButton::clicked, this, &frmInq::Command1Click);
   connect(command2, &QPushButton::clicked, this, &frmInq::Command2Click);
@@ -91,13 +91,15 @@ frmInq::frmInq(WindowHost& host)
   entry.setBold(true);
   entry.setPointSizeF(9.75);
   text1_->setFont(entry);
-  connect(text1_, &QLineEdit::returnPressed, this, &frmInq::Command1Click);
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceIn(label1_, {120, 4920, 5175, 495});
   PlaceControls();
+  // Top to bottom, left to right.
+  SetTabOrder({list_, options_[3], options_[2], options_[4], options_[5], options_[6], options_[1], command2,
+               text1_, command1_});
 }
 
 void frmInq::PlaceControls() {

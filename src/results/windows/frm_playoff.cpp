@@ -80,7 +80,7 @@ frmPlayoff::frmPlayoff(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&Show"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
+  SetDefaultButton(command1);
   command2_ = new QPushButton(QStringLiteral("&Print"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
   command2_->setEnabled(false);
@@ -95,7 +95,6 @@ frmPlayoff::frmPlayoff(WindowHost& host)
   connect(command2_, &QPushButton::clicked, this, &frmPlayoff::Command2Click);
   connect(command3, &QPushButton::clicked, this, &frmPlayoff::Command3Click);
   connect(command4, &QPushButton::clicked, this, &frmPlayoff::Command4Click);
-  connect(text1_, &QLineEdit::returnPressed, this, &frmPlayoff::Command1Click);
   connect(list1_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { List1DblClick(list1_->row(item)); });
 }

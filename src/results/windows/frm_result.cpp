@@ -164,8 +164,7 @@ frmResult::frmResult(WindowHost& host)
   label3_ = label("Label3", QStringLiteral(" DblClick for cross reference and transfer of details "));
   command1_ = new QPushButton(QStringLiteral("&Enter"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setDefault(true);
-  command1_->setAutoDefault(true);
+  SetDefaultButton(command1_);
   command2_ = new QPushButton(QStringLiteral("Save and E&xit"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
   bottom->addWidget(label3_);
@@ -189,10 +188,11 @@ frmResult::frmResult(WindowHost& host)
   connect(list2_, &QListWidget::itemDoubleClicked, this, &frmResult::List2DblClick);
   connect(command1_, &QPushButton::clicked, this, &frmResult::Command1Click);
   connect(command2_, &QPushButton::clicked, this, &frmResult::Command2Click);
-  for (QLineEdit* box : {text1_, text2_, text3_, text4_, text5_}) {
-    box->installEventFilter(this);
-    connect(box, &QLineEdit::returnPressed, this, &frmResult::Command1Click);
-  }
+  for (QLineEdit* box : {text1_, text2_, text3_, text4_, text5_}) box->installEventFilter(this);
+  // The entry's steps first: table, the two scores, the drawn duels, Enter;
+  // then the rest from the top.
+  SetTabOrder({text2_, text3_, text4_, text5_, command1_, command2_, option1_, option2_, text1_, check2_, check1_,
+               text6_, list1_, list2_});
   for (QLabel* l : {pic1_, pic4_, pic5_}) l->installEventFilter(this);
 }
 

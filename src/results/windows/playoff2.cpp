@@ -90,7 +90,7 @@ playoff2::playoff2(WindowHost& host)
   auto* buttons = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("&Enter"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
+  SetDefaultButton(command1);
   auto* command2 = new QPushButton(QStringLiteral("E&xit"), this);
   command2->setObjectName(QStringLiteral("Command2"));
   buttons->addWidget(command1);
@@ -100,8 +100,6 @@ playoff2::playoff2(WindowHost& host)
 
   connect(command1, &QPushButton::clicked, this, &playoff2::Command1Click);
   connect(command2, &QPushButton::clicked, this, &playoff2::Command2Click);
-  for (QLineEdit* box : {text1_, text2_, text3_})
-    connect(box, &QLineEdit::returnPressed, this, &playoff2::Command1Click);
   connect(text1_, &QLineEdit::textChanged, this, [this] {
     text2_->clear();
     text3_->clear();

@@ -40,8 +40,7 @@ BreakdownForm::BreakdownForm(WindowHost& host, const char* objectName, bool winP
   label2_->setMinimumWidth(label2_->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('W'))));
   auto* command1 = new QPushButton(QStringLiteral("&Enter"), this);
   command1->setObjectName(QStringLiteral("Command1"));
-  command1->setDefault(true);
-  command1->setAutoDefault(true);
+  SetDefaultButton(command1);
   auto* command2 = new QPushButton(QStringLiteral("E&xit"), this);
   command2->setObjectName(QStringLiteral("Command2"));
   top->addWidget(text1_);
@@ -58,7 +57,6 @@ BreakdownForm::BreakdownForm(WindowHost& host, const char* objectName, bool winP
   layout->addWidget(grid1_, 1);
 
   connect(text1_, &QLineEdit::textChanged, this, &BreakdownForm::Text1Change);
-  connect(text1_, &QLineEdit::returnPressed, this, &BreakdownForm::Command1Click);
   connect(command1, &QPushButton::clicked, this, &BreakdownForm::Command1Click);
   connect(command2, &QPushButton::clicked, this, &BreakdownForm::Command2Click);
 }

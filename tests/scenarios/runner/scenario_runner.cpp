@@ -25,8 +25,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSysInfo>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@
 #include "core/windows/status_window.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
+#include "widgets/child_form.h"
 #include "widgets/grid_view.h"
 
 namespace tavrock {
@@ -230,6 +233,7 @@ class Runner {
     if (command == "dblclick") return DoubleClickControl(rest);
     if (command == "rightclick") return RightClick(rest);
     if (command == "key") return Key(rest);
+    if (command == "type") return Type(rest);
     if (command == "focus") return Focus(rest);
     if (command == "activate") return Activate(Trim(rest));
     if (command == "close") return Close(Trim(rest));
@@ -567,7 +571,13 @@ class Runner {
     Click(target, QPoint(2, 2), Qt::RightButton);
   }
 
+  // "key KEY": a key of the keyboard, to whatever has the focus, through
+  // Qt's own dispatch (shortcuts, access keys, default buttons, an open
+  // menu). "key WINDOW.CONTROL KEY": a key sent to that control alone.
   void Key(std::string rest) {
+    std::string probe = rest;
+    std::string first = TakeWord(probe);
+    if (first.find('.') == std::string::npos || Trim(probe).empty()) return PressKey(Trim(rest));
     std::string ref = TakeWord(rest);
     QWidget* control = Control(ref);
     std::string name = Trim(rest);
@@ -584,6 +594,38 @@ class Runner {
     QApplication::sendEvent(control, &press);
     QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), text);
     QApplication::sendEvent(control, &release);
+  }
+
+  static QKeyCombination KeyOf(const std::string& name) {
+    // "Enter" is the main Enter key; the keypad's is "Num+Enter".
+    if (name == "Enter") return QKeyCombination(Qt::Key_Return);
+    QKeySequence sequence = QKeySequence::fromString(Q(name));
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+      throw Failure("unknown key \"" + name + "\"");
+    return sequence[0];
+  }
+
+  // The window the keyboard types into: the focused one, else the main window.
+  QWindow* KeyboardWindow() const {
+    if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+    return window_->windowHandle();
+  }
+
+  void PressKey(const std::string& name) {
+    if (name.empty()) throw Failure("key needs a key (Enter, Tab, Escape, Alt+P ...)");
+    const QKeyCombination combination = KeyOf(name);
+    QTest::keyClick(KeyboardWindow(), combination.key(), combination.keyboardModifiers());
+  }
+
+  // "type TEXT": each character as a key of the keyboard.
+  void Type(const std::string& rest) {
+    const QString text = Q(Expand(rest));
+    if (text.isEmpty()) throw Failure("type needs a text");
+    for (const QChar c : text) {
+      if (c.unicode() < 0x20 || c.unicode() > 0x7e) throw Failure("type takes printable ASCII characters");
+      QTest::keyClick(KeyboardWindow(), static_cast<char>(c.unicode()));
+      QApplication::processEvents();
+    }
   }
 
   void Focus(std::string rest) { Control(TakeWord(rest))->setFocus(); }
@@ -671,8 +713,41 @@ class Runner {
     if (what == "top") return ShowTop(rest);
     if (what == "size") return ShowSize(Trim(rest));
     if (what == "selected") return ShowSelected(rest);
+    if (what == "focus") return ShowFocus();
+    if (what == "checked") return ShowChecked(rest);
     throw Failure(
-        "show what? (status, windows, caption, menu, list, text, grid, top, size, selected, file, files)");
+        "show what? (status, windows, caption, menu, list, text, grid, top, size, selected, focus, checked, "
+        "file, files)");
+  }
+
+  void ShowChecked(std::string rest) {
+    std::string ref = TakeWord(rest);
+    auto* button = qobject_cast<QAbstractButton*>(Control(ref));
+    if (button == nullptr || !button->isCheckable()) throw Failure(ref + " is not a check box or an option");
+    Emit("checked " + ref + ": " + (button->isChecked() ? "on" : "off"));
+  }
+
+  // The control that has the keyboard focus, as WINDOW.CONTROL; an open
+  // menu as "menu NAME".
+  void ShowFocus() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return Emit("focus: menu " + S(popup->objectName()));
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return Emit("focus: none");
+    // A control's own parts (a combo box's edit, a list's viewport) have no name.
+    QWidget* control = focus;
+    while (control != nullptr && control->objectName().isEmpty()) control = control->parentWidget();
+    QWidget* form = focus;
+    while (form != nullptr && qobject_cast<ChildForm*>(form) == nullptr && !form->isWindow())
+      form = form->parentWidget();
+    if (form == nullptr || qobject_cast<ChildForm*>(form) == nullptr) {
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(focus); frame != nullptr && frame->widget() != nullptr)
+        return Emit("focus: " + S(frame->widget()->objectName()) + " (its frame)");
+      return Emit("focus: h1" +
+                  (control != nullptr && control != window_.get() ? "." + S(control->objectName()) : ""));
+    }
+    if (control == form || control == nullptr) return Emit("focus: " + S(form->objectName()));
+    Emit("focus: " + S(form->objectName()) + "." + S(control->objectName()));
   }
 
   void ShowFile(std::string rest) {
