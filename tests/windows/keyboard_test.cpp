@@ -6,6 +6,7 @@
 // window, from which Qt routes it to shortcuts, menus and the focused control.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,16 @@ TEST_P(EveryWindow, FocusOnOpeningAndTheButtonsOfEnterAndEscape) {
   if (std::string(c.Form) == FormName::MatchProgramByTable) Press(Qt::Key_Return);  // OK of the round choice
   ASSERT_NE(Form(c.Form), nullptr) << "not open: " << c.Form;
   EXPECT_EQ(Focus(), std::string(c.Form) + (c.Focus != nullptr ? std::string(".") + c.Focus : ""));
+
+  // No two shown controls share an access key.
+  std::map<QKeySequence, std::string> keys;
+  for (QAbstractButton* button : Form(c.Form)->findChildren<QAbstractButton*>()) {
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    if (key.isEmpty() || !button->isVisibleTo(Form(c.Form))) continue;
+    const std::string name = FromQString(button->objectName());
+    EXPECT_TRUE(keys.emplace(key, name).second)
+        << name << " and " << keys[key] << ": " << FromQString(key.toString());
+  }
 
   std::map<std::string, int>& counts = CountPresses(c.Form);
   Press(Qt::Key_Return);

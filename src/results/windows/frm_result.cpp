@@ -191,8 +191,8 @@ frmResult::frmResult(WindowHost& host)
   for (QLineEdit* box : {text1_, text2_, text3_, text4_, text5_}) box->installEventFilter(this);
   // The entry's steps first: table, the two scores, the drawn duels, Enter;
   // then the rest from the top.
-  SetTabOrder({text2_, text3_, text4_, text5_, command1_, command2_, option1_, option2_, text1_, check2_, check1_,
-               text6_, list1_, list2_});
+  SetTabOrder({text2_, text3_, text4_, text5_, command1_, command2_, option1_, option2_, text1_, check2_,
+               check1_, text6_, list1_, list2_});
   for (QLabel* l : {pic1_, pic4_, pic5_}) l->installEventFilter(this);
 }
 
