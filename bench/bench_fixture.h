@@ -93,13 +93,19 @@ inline void PlayRandomRounds(Model& m, int rounds, std::uint32_t seed = 20261220
   }
 }
 
+// A tournament of `players` and `rounds`, every round drawn with results.
+inline Model PlayedTournament(int players, int rounds, const std::string& dataDir,
+                              int tiebreakSystem = SumOfRatios) {
+  Model m;
+  MakeTournament(m, players, rounds, dataDir, tiebreakSystem);
+  PlayRandomRounds(m, rounds);
+  return m;
+}
+
 // The tournament at the program's limits: 998 players, 20 rounds, every
 // round drawn with results.
 inline Model FullTournament(const std::string& dataDir, int tiebreakSystem = SumOfRatios) {
-  Model m;
-  MakeTournament(m, PlayerCapacity, MaxMaxRounds, dataDir, tiebreakSystem);
-  PlayRandomRounds(m, MaxMaxRounds);
-  return m;
+  return PlayedTournament(PlayerCapacity, MaxMaxRounds, dataDir, tiebreakSystem);
 }
 
 // Stores a random valid keyboard result on every drawn table of `round`.

@@ -1,6 +1,7 @@
-// The standings of a full tournament (998 players, 20 rounds, every round
-// played) under both tiebreaker methods, and the recount that completes the
-// last round and writes the round files.
+// The standings of a tournament of 20 rounds, every round played, under both
+// tiebreaker methods for fields of 100, 250, 500 and 998 players (the
+// argument), and the recount of the full tournament that completes the last
+// round and writes the round files.
 
 #include <benchmark/benchmark.h>
 
@@ -15,23 +16,20 @@ namespace {
 
 using bench::FullTournament;
 
-void BM_StandingsSumOfRatios(benchmark::State& state) {
-  Model m = FullTournament("/nonexistent/", SumOfRatios);
+void TimeStandings(benchmark::State& state, int tiebreakSystem) {
+  Model m = bench::PlayedTournament(static_cast<int>(state.range(0)), MaxMaxRounds, "/nonexistent/",
+                                    tiebreakSystem);
   for (auto _ : state) {
     CalcStandings(m);
     benchmark::DoNotOptimize(m.T.Standings.data());
   }
 }
-BENCHMARK(BM_StandingsSumOfRatios)->Unit(benchmark::kMillisecond);
 
-void BM_StandingsWinPercentage(benchmark::State& state) {
-  Model m = FullTournament("/nonexistent/", WinPercentage);
-  for (auto _ : state) {
-    CalcStandings(m);
-    benchmark::DoNotOptimize(m.T.Standings.data());
-  }
-}
-BENCHMARK(BM_StandingsWinPercentage)->Unit(benchmark::kMillisecond);
+void BM_StandingsSumOfRatios(benchmark::State& state) { TimeStandings(state, SumOfRatios); }
+BENCHMARK(BM_StandingsSumOfRatios)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
+
+void BM_StandingsWinPercentage(benchmark::State& state) { TimeStandings(state, WinPercentage); }
+BENCHMARK(BM_StandingsWinPercentage)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
 // The recount that finds round 20 newly complete: the standings and the
 // match, player-round and round-state files of 998 players.

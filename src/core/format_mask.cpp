@@ -1,8 +1,10 @@
 #include "core/format_mask.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/rounding.h"
 
@@ -33,17 +35,66 @@ void UseDecimalSign(std::string& s, char decimalSign) {
     if (c == '.') c = decimalSign;
 }
 
-// Digits of |value| rounded to `decimals` places: integer part, fraction part.
-void SplitDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
-  std::string s = buf;
+// The digits of |units| (a whole number of units of the last place, as
+// RoundedUnits gives it) with `decimals` of them after the point, written
+// into buf: integer part, fraction part. Below 1e15 units the quotient
+// units / 10^decimals is close enough to its decimal value that printing it
+// gives these very digits, so they are taken from the whole number directly.
+void SplitDigits(double units, int decimals, char (&buf)[400], std::string_view& intPart,
+                 std::string_view& fracPart) {
+  const double magnitude = std::fabs(units);
+  if (magnitude < 1e15 && decimals >= 0 && decimals <= 15) {
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(magnitude));
+    auto length = static_cast<std::size_t>(res.ptr - buf);
+    const auto wanted = static_cast<std::size_t>(decimals) + 1;  // at least one integer digit
+    if (length < wanted) {
+      std::memmove(buf + (wanted - length), buf, length);
+      std::memset(buf, '0', wanted - length);
+      length = wanted;
+    }
+    const std::size_t point = length - static_cast<std::size_t>(decimals);
+    intPart = std::string_view(buf, point);
+    fracPart = std::string_view(buf + point, length - point);
+    return;
+  }
+  const int length = std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude / PowerOfTen(decimals));
+  const std::string_view s(buf,
+                           static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buf) - 1)));
   const auto dot = s.find('.');
-  intPart = dot == std::string::npos ? s : s.substr(0, dot);
-  fracPart = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+  intPart = s.substr(0, dot);
+  fracPart = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+}
+
+// The digits a number mask asks for: at least minInt before the point,
+// minDec to maxDec after it.
+struct NumberMask {
+  int MinInt = 0;
+  int MinDec = 0;
+  int MaxDec = 0;
+};
+
+NumberMask ParseNumberMask(std::string_view mask) {
+  NumberMask n;
+  if (mask == "fixed") return {1, 2, 2};
+  const auto dot = mask.find('.');
+  for (char c : mask.substr(0, dot))
+    if (c == '0') ++n.MinInt;
+  if (dot != std::string_view::npos) {
+    for (char c : mask.substr(dot + 1)) {
+      if (c == '0') {
+        ++n.MinDec;
+        ++n.MaxDec;
+      } else if (c == '#') {
+        ++n.MaxDec;
+      }
+    }
+  }
+  return n;
 }
 
 }  // namespace
+
+int MaskDecimals(std::string_view mask) { return ParseNumberMask(mask).MaxDec; }
 
 std::string NumberText(double value, char decimalSign) {
   if (value == 0.0 || !std::isfinite(value)) value = 0.0;
@@ -67,37 +118,22 @@ std::string FormatMask(double value, std::string_view mask, char decimalSign) {
   if (mask.empty()) return NumberText(value, decimalSign);
   if (IsTextMask(mask, width, left)) return Align(NumberText(value, decimalSign), width, left);
 
-  int minInt = 0, minDec = 0, maxDec = 0;
-  if (mask == "fixed") {
-    minInt = 1;
-    minDec = maxDec = 2;
-  } else {
-    const auto dot = mask.find('.');
-    const std::string_view intMask = mask.substr(0, dot);
-    for (char c : intMask)
-      if (c == '0') ++minInt;
-    if (dot != std::string_view::npos) {
-      for (char c : mask.substr(dot + 1)) {
-        if (c == '0') {
-          ++minDec;
-          ++maxDec;
-        } else if (c == '#') {
-          ++maxDec;
-        }
-      }
-    }
-  }
-
-  const double rounded = RoundHalfAway(value, maxDec);
-  std::string intPart, fracPart;
-  SplitDigits(rounded, maxDec, intPart, fracPart);
-  while (fracPart.size() > static_cast<std::size_t>(minDec) && fracPart.back() == '0') fracPart.pop_back();
-  if (intPart == "0" && minInt == 0) intPart.clear();
-  if (intPart.size() < static_cast<std::size_t>(minInt))
-    intPart.insert(0, static_cast<std::size_t>(minInt) - intPart.size(), '0');
+  const NumberMask n = ParseNumberMask(mask);
+  const double units = RoundedUnits(value, n.MaxDec);
+  char buf[400];
+  std::string_view intPart, fracPart;
+  // A value that is not finite prints as "inf" or "nan".
+  SplitDigits(units, std::isfinite(units) ? n.MaxDec : 0, buf, intPart, fracPart);
+  while (fracPart.size() > static_cast<std::size_t>(n.MinDec) && fracPart.back() == '0')
+    fracPart.remove_suffix(1);
+  if (intPart == "0" && n.MinInt == 0) intPart = {};
+  const std::size_t zeros =
+      static_cast<std::size_t>(n.MinInt) > intPart.size() ? n.MinInt - intPart.size() : 0;
 
   std::string out;
-  if (rounded < 0) out += '-';
+  out.reserve(1 + zeros + intPart.size() + 1 + fracPart.size());
+  if (units < 0) out += '-';
+  out.append(zeros, '0');
   out += intPart;
   if (!fracPart.empty()) {
     out += decimalSign;

@@ -22,6 +22,9 @@ std::string FormatMask(std::string_view text, std::string_view mask);
 // shortest text (no trailing zeros, e.g. "12", "0.5") before alignment.
 std::string FormatMask(double value, std::string_view mask, char decimalSign = '.');
 
+// The decimals a number mask rounds to ("000.00" 2, "#.0#" 2, "fixed" 2).
+int MaskDecimals(std::string_view mask);
+
 // The shortest text of a number: no trailing zeros, no exponent, "-0" as "0".
 std::string NumberText(double value, char decimalSign = '.');
 

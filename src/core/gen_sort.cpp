@@ -42,6 +42,14 @@ int SortList::Add(const std::string& key) {
   return static_cast<int>(it - order_.begin());
 }
 
+int SortList::Append(const std::string& key) {
+  if (!order_.empty() && SortKeyLess(key, entries_[static_cast<std::size_t>(order_.back())].Key))
+    return Add(key);
+  entries_.push_back(Entry{key, 0});
+  order_.push_back(static_cast<int>(entries_.size()) - 1);
+  return Count() - 1;
+}
+
 const SortList::Entry& SortList::At(int position) const {
   if (position < 0 || position >= Count()) throw std::out_of_range("SortList position");
   return entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(position)])];

@@ -19,6 +19,10 @@ class SortList {
   // Inserts the key at its sorted position (after every equal key) and
   // returns that position, 0-based. The entry's value starts at 0.
   int Add(const std::string& key);
+  // As Add, for a key that sorts at or after every key in the list: it is put
+  // at the end after a single comparison. Filling a list in key order costs
+  // no search this way; a key that sorts earlier still goes to its place.
+  int Append(const std::string& key);
   void SetValue(int position, int value);
   int Count() const { return static_cast<int>(order_.size()); }
   // Positions outside 0..Count()-1 throw std::out_of_range.

@@ -123,6 +123,9 @@ class RoundGrid {
   int PerRound() const { return perRound_; }
   T& at(int round, int index) { return cells_.at(Offset(round, index)); }
   const T& at(int round, int index) const { return cells_.at(Offset(round, index)); }
+  // The cells of one round side by side: Row(r)[i] is at(r, i) for i in
+  // 0..PerRound(). A round outside 0..Rounds() throws.
+  const T* Row(int round) const { return &cells_.at(Offset(round, 0)); }
 
  private:
   std::size_t Offset(int round, int index) const {
@@ -160,6 +163,10 @@ class TiebreakWorkTable {
   int Players() const { return players_; }
   double& at(int value, int player) { return cells_.at(Offset(value, player)); }
   double at(int value, int player) const { return cells_.at(Offset(value, player)); }
+  // One player's values side by side: Row(p)[v] is at(v, p) for v in
+  // 0..Values. A player outside 0..Players() throws.
+  double* Row(int player) { return &cells_.at(Offset(0, player)); }
+  const double* Row(int player) const { return &cells_.at(Offset(0, player)); }
 
  private:
   std::size_t Offset(int value, int player) const {

@@ -12,4 +12,14 @@ double RoundHalfAway(double value, int decimals);
 // 6.5 is 6.
 double RoundHalfEven(double value);
 
+// The same rounding counted in units of the last place: the whole number
+// RoundHalfAway(value, decimals) * 10^decimals (12.345 at 2 decimals is
+// 1235). Equal units are equal rounded values, so keys and masks that round
+// to the same places compare by them. A value that is not finite is
+// returned as it is.
+double RoundedUnits(double value, int decimals);
+
+// 10^decimals, exact for 0..22.
+double PowerOfTen(int decimals);
+
 }  // namespace tavrock

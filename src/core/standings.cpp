@@ -1,6 +1,7 @@
 #include "core/standings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,41 +22,63 @@ constexpr int kMatchWins = 5;
 // Read-only view of the round tables that never reads outside them: a round
 // or slot beyond the table's dimensions reads as empty, an opponent outside
 // 1..N (other than the bye marker) reads as no opponent.
+//
+// The player rounds of rounds 1..Cached() are read once, in the table's
+// order, into a copy by player (each player's rounds side by side), as every
+// step walks them player by player.
 class Rounds {
  public:
-  explicit Rounds(const Tournament& t) : t_(t), n_(std::max(0, t.PlayerCount)), slots_(SlotCount(t)) {}
+  Rounds(const Tournament& t, int cached)
+      : t_(t), n_(std::max(0, t.PlayerCount)), slots_(SlotCount(t)), cached_(std::max(0, cached)) {
+    const PlayerRoundTable& g = t.PlayerRounds;
+    opponents_.assign((static_cast<std::size_t>(n_) + 1) * Width(), 0);
+    points_.assign(opponents_.size(), 0.0);
+    const int rounds = std::min(cached_, g.Rounds());
+    const int players = std::min(n_, g.PerRound());
+    for (int r = 1; r <= rounds; ++r) {
+      const PlayerRound* row = g.Row(r);
+      for (int p = 1; p <= players; ++p) {
+        const PlayerRound& e = row[p];
+        const std::size_t i = static_cast<std::size_t>(p) * Width() + static_cast<std::size_t>(r);
+        opponents_[i] = e.Opponent == ByeMarker || IsRealOpponent(e.Opponent) ? e.Opponent : 0;
+        points_[i] = e.RoundPoints;
+      }
+    }
+  }
 
   int Players() const { return n_; }
   int Slots() const { return slots_; }
+  // The last round read; every walk below stays within 1..Cached().
+  int Cached() const { return cached_; }
 
-  int Opponent(int round, int player) const {
-    const PlayerRoundTable& g = t_.PlayerRounds;
-    if (round < 1 || round > g.Rounds() || player < 1 || player > g.PerRound()) return 0;
-    const int o = g.at(round, player).Opponent;
-    if (o == ByeMarker) return ByeMarker;
-    return (o >= 1 && o <= n_) ? o : 0;
-  }
-  double RoundPoints(int round, int player) const {
-    const PlayerRoundTable& g = t_.PlayerRounds;
-    if (round < 1 || round > g.Rounds() || player < 1 || player > g.PerRound()) return 0;
-    return g.at(round, player).RoundPoints;
-  }
+  // Player p's opponents (0 none, ByeMarker a bye) and round points by round
+  // 0..Cached(), index 0 unused.
+  const int* Opponents(int p) const { return &opponents_[static_cast<std::size_t>(p) * Width()]; }
+  const double* Points(int p) const { return &points_[static_cast<std::size_t>(p) * Width()]; }
   bool IsRealOpponent(int o) const { return o >= 1 && o <= n_; }
 
-  // The slot when it holds a table of two players of this tournament, else
-  // nullptr.
-  const MatchSlot* Table(int round, int slot) const {
+  // Calls f(table) for every slot of the round that holds a table of two
+  // players of this tournament.
+  template <typename F>
+  void ForEachTableOf(int round, F f) const {
     const MatchTable& g = t_.Matches;
-    if (round < 1 || round > g.Rounds() || slot < 1 || slot > g.PerRound()) return nullptr;
-    const MatchSlot& s = g.at(round, slot);
-    if (s.TableNo <= 0 || !IsRealOpponent(s.PlayerA) || !IsRealOpponent(s.PlayerB)) return nullptr;
-    return &s;
+    if (round < 1 || round > g.Rounds()) return;
+    const MatchSlot* row = g.Row(round);
+    const int last = std::min(slots_, g.PerRound());
+    for (int s = 1; s <= last; ++s) {
+      const MatchSlot& m = row[s];
+      if (m.TableNo > 0 && IsRealOpponent(m.PlayerA) && IsRealOpponent(m.PlayerB)) f(m);
+    }
   }
 
  private:
+  std::size_t Width() const { return static_cast<std::size_t>(cached_) + 1; }
   const Tournament& t_;
   int n_;
   int slots_;
+  int cached_;
+  std::vector<int> opponents_;  // [player][round]
+  std::vector<double> points_;  // [player][round]
 };
 
 // Scores of a table with 99 (the 0-0 mark) taken as 0.
@@ -78,20 +101,17 @@ void ResetOutputs(Tournament& t) {
 // rounds first..last.
 template <typename F>
 void ForEachTable(const Rounds& rs, int first, int last, F f) {
-  for (int r = first; r <= last; ++r) {
-    for (int s = 1; s <= rs.Slots(); ++s) {
-      if (const MatchSlot* m = rs.Table(r, s)) f(*m);
-    }
-  }
+  for (int r = first; r <= last; ++r) rs.ForEachTableOf(r, f);
 }
 
 // Calls f(o) for every real opponent o of player p in rounds first..last,
 // once per round (an opponent met twice comes twice).
 template <typename F>
 void ForEachOpponent(const Rounds& rs, int p, int first, int last, F f) {
-  for (int r = first; r <= last; ++r) {
-    const int o = rs.Opponent(r, p);
-    if (rs.IsRealOpponent(o)) f(o);
+  const int* opponents = rs.Opponents(p);
+  for (int r = std::max(first, 1); r <= std::min(last, rs.Cached()); ++r) {
+    const int o = opponents[r];
+    if (o != 0 && o != ByeMarker) f(o);
   }
 }
 
@@ -111,21 +131,22 @@ void AddMatchWins(Tournament& t, const Rounds& rs, int first, int last) {
   TiebreakWorkTable& w = t.TiebreakWork;
   ForEachTable(rs, first, last, [&](const MatchSlot& m) {
     if (m.ScoreA > m.ScoreB) {
-      w.at(kMatchWins, m.PlayerA) += 1;
+      w.Row(m.PlayerA)[kMatchWins] += 1;
     } else if (m.ScoreB > m.ScoreA) {
-      w.at(kMatchWins, m.PlayerB) += 1;
+      w.Row(m.PlayerB)[kMatchWins] += 1;
     } else {
-      w.at(kMatchWins, m.PlayerA) += 0.5;
-      w.at(kMatchWins, m.PlayerB) += 0.5;
+      w.Row(m.PlayerA)[kMatchWins] += 0.5;
+      w.Row(m.PlayerB)[kMatchWins] += 0.5;
     }
   });
 }
 
 void CalcPoints(Tournament& t, const Rounds& rs, int n) {
   for (int p = 1; p <= rs.Players(); ++p) {
+    const double* points = rs.Points(p);
     double sum = 0;
-    for (int r = 1; r <= n; ++r) sum += rs.RoundPoints(r, p);
-    t.TiebreakWork.at(kPoints, p) = sum;
+    for (int r = 1; r <= n; ++r) sum += points[r];
+    t.TiebreakWork.Row(p)[kPoints] = sum;
   }
 }
 
@@ -138,14 +159,18 @@ void CalcResistance(Tournament& t, const Rounds& rs, int n) {
   std::vector<double> adjusted(static_cast<std::size_t>(players) + 1, 0.0);
   std::vector<int> played(static_cast<std::size_t>(players) + 1, 0);
   for (int o = 1; o <= players; ++o) {
+    const int* opponents = rs.Opponents(o);
+    const double* points = rs.Points(o);
     double byePoints = 0;
     int l = 0;
     for (int r = 1; r <= n; ++r) {
-      const int x = rs.Opponent(r, o);
-      if (x == ByeMarker) byePoints += rs.RoundPoints(r, o);
-      if (rs.IsRealOpponent(x)) ++l;
+      if (opponents[r] == ByeMarker) {
+        byePoints += points[r];
+      } else if (opponents[r] != 0) {
+        ++l;
+      }
     }
-    adjusted[static_cast<std::size_t>(o)] = t.TiebreakWork.at(kPoints, o) - byePoints;
+    adjusted[static_cast<std::size_t>(o)] = t.TiebreakWork.Row(o)[kPoints] - byePoints;
     played[static_cast<std::size_t>(o)] = l;
   }
   for (int p = 1; p <= players; ++p) {
@@ -162,7 +187,7 @@ void CalcResistance(Tournament& t, const Rounds& rs, int n) {
       }
     });
     if (k > 0 && k < n) sum = sum * n / k;
-    t.TiebreakWork.at(kResistance, p) = t.HalfPoints != 0 ? sum : RoundHalfAway(sum, 0);
+    t.TiebreakWork.Row(p)[kResistance] = t.HalfPoints != 0 ? sum : RoundHalfAway(sum, 0);
   }
 }
 
@@ -181,30 +206,60 @@ struct KeyField {
 // over all players. With equal widths the text order is the numeric order, so
 // a resistance of 1000 or more ranks where it belongs; where every value fits
 // its mask the keys are exactly the mask texts. All values are non-negative.
+//
+// The players are ordered by the rounded values themselves (RoundedUnits at
+// the mask's decimals: equal units are equal texts), field by field, the
+// later added player first among equal keys as the sorter reads them from
+// its end; the key texts then go into the list in that order, so filling it
+// takes no search.
 std::vector<int> Rank(const Tournament& t, SortList& list, const std::vector<KeyField>& fields) {
   const int players = std::max(0, t.PlayerCount);
-  std::vector<std::vector<std::string>> texts(fields.size());
-  std::vector<std::size_t> widths(fields.size(), 0);
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    texts[f].resize(static_cast<std::size_t>(players) + 1);
-    for (int p = 1; p <= players; ++p) {
-      std::string& text = texts[f][static_cast<std::size_t>(p)];
-      text = FormatMask(t.TiebreakWork.at(fields[f].Value, p), fields[f].Mask, '.');
+  const std::size_t count = fields.size();
+  std::vector<int> decimals(count);
+  for (std::size_t f = 0; f < count; ++f) decimals[f] = MaskDecimals(fields[f].Mask);
+  // units[p * count + f]: field f of player p in units of its last place.
+  std::vector<double> units((static_cast<std::size_t>(players) + 1) * count, 0.0);
+  for (int p = 1; p <= players; ++p) {
+    for (std::size_t f = 0; f < count; ++f) {
+      const double u = RoundedUnits(t.TiebreakWork.Row(p)[fields[f].Value], decimals[f]);
+      // A value that is not a number (never computed, but it must not break
+      // the sort) ranks as its text "nan" would, above every digit.
+      units[static_cast<std::size_t>(p) * count + f] = std::isnan(u) ? HUGE_VAL : u;
+    }
+  }
+  std::vector<int> order(static_cast<std::size_t>(players) + 1, 0);
+  for (int p = 1; p <= players; ++p) order[static_cast<std::size_t>(p)] = p;
+  // Greater first; a tie goes to the greater player number.
+  const auto before = [&](int a, int b) {
+    const double* x = &units[static_cast<std::size_t>(a) * count];
+    const double* y = &units[static_cast<std::size_t>(b) * count];
+    for (std::size_t f = 0; f < count; ++f)
+      if (x[f] != y[f]) return x[f] > y[f];
+    return a > b;
+  };
+  std::sort(order.begin() + 1, order.end(), before);
+
+  std::vector<std::string> texts(static_cast<std::size_t>(players) * count);
+  std::vector<std::size_t> widths(count, 0);
+  for (int p = 1; p <= players; ++p) {
+    for (std::size_t f = 0; f < count; ++f) {
+      std::string& text = texts[static_cast<std::size_t>(p - 1) * count + f];
+      text = FormatMask(t.TiebreakWork.Row(p)[fields[f].Value], fields[f].Mask, '.');
       widths[f] = std::max(widths[f], text.size());
     }
   }
   list.Clear();
-  for (int p = 1; p <= players; ++p) {
-    std::string key;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-      const std::string& text = texts[f][static_cast<std::size_t>(p)];
+  std::string key;
+  for (int k = players; k >= 1; --k) {
+    const int p = order[static_cast<std::size_t>(k)];
+    key.clear();
+    for (std::size_t f = 0; f < count; ++f) {
+      const std::string& text = texts[static_cast<std::size_t>(p - 1) * count + f];
       key.append(widths[f] - text.size(), '0');
       key += text;
     }
-    list.SetValue(list.Add(key), p);
+    list.SetValue(list.Append(key), p);
   }
-  std::vector<int> order(static_cast<std::size_t>(players) + 1, 0);
-  for (int k = 1; k <= list.Count(); ++k) order[static_cast<std::size_t>(k)] = list.ValueAt(list.Count() - k);
   return order;
 }
 
@@ -225,16 +280,17 @@ void FillStandings(Model& m, const std::vector<KeyField>& key, const Columns& c)
   Tournament& t = m.T;
   const TiebreakWorkTable& w = t.TiebreakWork;
   const std::vector<int> order = Rank(t, m.Sorter.List1, key);
-  const auto value = [&](int number, int p) { return number == 0 ? 0.0 : w.at(number, p); };
   for (int k = 1; k <= std::max(0, t.PlayerCount); ++k) {
     StandingsRow& row = t.Standings[static_cast<std::size_t>(k)];
     const int p = order[static_cast<std::size_t>(k)];
-    row.Points = value(c.Column1, p);
-    row.Resistance = value(c.Column2, p);
+    const double* values = w.Row(p);
+    const auto value = [&](int number) { return number == 0 ? 0.0 : values[number]; };
+    row.Points = value(c.Column1);
+    row.Resistance = value(c.Column2);
     row.PlayerNo = p;
-    row.Tiebreak1 = value(c.Column4, p);
-    row.Tiebreak2 = value(c.Column5, p);
-    row.Tiebreak3 = value(c.Column6, p);
+    row.Tiebreak1 = value(c.Column4);
+    row.Tiebreak2 = value(c.Column5);
+    row.Tiebreak3 = value(c.Column6);
   }
 }
 
@@ -249,8 +305,9 @@ bool RankSharedModes(Model& m, const Rounds& rs) {
   if (t.MatchWinPairing != 0) {
     // A bye of a completed round counts as a match won.
     for (int p = 1; p <= rs.Players(); ++p) {
-      for (int r = 1; r <= t.Round.RoundsCompleted; ++r) {
-        if (rs.Opponent(r, p) == ByeMarker) t.TiebreakWork.at(kMatchWins, p) += 1;
+      const int* opponents = rs.Opponents(p);
+      for (int r = 1; r <= std::min(t.Round.RoundsCompleted, rs.Cached()); ++r) {
+        if (opponents[r] == ByeMarker) t.TiebreakWork.Row(p)[kMatchWins] += 1;
       }
     }
     FillStandings(m, {{kMatchWins, "00.0"}}, Columns{kMatchWins, 0});
@@ -262,7 +319,10 @@ bool RankSharedModes(Model& m, const Rounds& rs) {
 // What both methods share: the outputs re-created, the rounds counted n, the
 // window's first round, and points and resistance over rounds 1..n.
 struct Calculation {
-  explicit Calculation(Tournament& t) : rs(t), n(RoundsCounted(t)), first(WindowStart(t)) {
+  explicit Calculation(Tournament& t)
+      : rs(t, std::max(RoundsCounted(t), t.Round.RoundsCompleted)),
+        n(RoundsCounted(t)),
+        first(WindowStart(t)) {
     ResetOutputs(t);
     if (n >= 1) {
       CalcPoints(t, rs, n);
@@ -305,30 +365,35 @@ void CalcStandingsSumOfRatios(Model& m) {
       AddMatchWins(t, rs, c.first, c.n);
       ForEachTable(rs, c.first, c.n, [&](const MatchSlot& ms) {
         const TableDuels d = DuelsOf(ms);
-        w.at(kDuelsPlayed, ms.PlayerA) += d.Played();
-        w.at(kDuelsPlayed, ms.PlayerB) += d.Played();
-        w.at(kDuelPoints, ms.PlayerA) += d.A + d.Drawn / 2.0;
-        w.at(kDuelPoints, ms.PlayerB) += d.B + d.Drawn / 2.0;
+        double* a = w.Row(ms.PlayerA);
+        double* b = w.Row(ms.PlayerB);
+        a[kDuelsPlayed] += d.Played();
+        b[kDuelsPlayed] += d.Played();
+        a[kDuelPoints] += d.A + d.Drawn / 2.0;
+        b[kDuelPoints] += d.B + d.Drawn / 2.0;
       });
       for (int p = 1; p <= rs.Players(); ++p) {
-        ForEachOpponent(rs, p, c.first, c.n, [&](int) { w.at(kMatchesPlayed, p) += 1; });
+        double* values = w.Row(p);
+        ForEachOpponent(rs, p, c.first, c.n, [&](int) { values[kMatchesPlayed] += 1; });
       }
       // A player's own ratios and those of each of his opponents.
-      const auto matchRatio = [&](int p) {
-        return w.at(kMatchesPlayed, p) > 0 ? w.at(kMatchWins, p) / w.at(kMatchesPlayed, p) : 0.0;
+      const auto matchRatio = [&](const double* v) {
+        return v[kMatchesPlayed] > 0 ? v[kMatchWins] / v[kMatchesPlayed] : 0.0;
       };
-      const auto duelRatio = [&](int p) {
-        return w.at(kDuelsPlayed, p) > 0 ? w.at(kDuelPoints, p) / w.at(kDuelsPlayed, p) : 0.0;
+      const auto duelRatio = [&](const double* v) {
+        return v[kDuelsPlayed] > 0 ? v[kDuelPoints] / v[kDuelsPlayed] : 0.0;
       };
       for (int p = 1; p <= rs.Players(); ++p) {
         double matchRatios = 0;
         double duelRatios = 0;
         ForEachOpponent(rs, p, c.first, c.n, [&](int o) {
-          matchRatios += matchRatio(o);
-          duelRatios += duelRatio(o);
+          const double* opponent = w.Row(o);
+          matchRatios += matchRatio(opponent);
+          duelRatios += duelRatio(opponent);
         });
-        w.at(kMatchRatioSum, p) = matchRatios + matchRatio(p);
-        w.at(kDuelRatioSum, p) = duelRatios + duelRatio(p);
+        double* values = w.Row(p);
+        values[kMatchRatioSum] = matchRatios + matchRatio(values);
+        values[kDuelRatioSum] = duelRatios + duelRatio(values);
       }
     }
   }
@@ -366,21 +431,23 @@ void CalcStandingsWinPercentage(Model& m) {
       AddMatchWins(t, rs, 1, c.n);
     } else {
       ForEachTable(rs, c.first, c.n, [&](const MatchSlot& ms) {
+        double* a = w.Row(ms.PlayerA);
+        double* b = w.Row(ms.PlayerB);
         if (ms.ScoreA > ms.ScoreB) {
-          w.at(kMatchWins, ms.PlayerA) += 1;
+          a[kMatchWins] += 1;
         } else if (ms.ScoreB > ms.ScoreA) {
-          w.at(kMatchWins, ms.PlayerB) += 1;
+          b[kMatchWins] += 1;
         } else {
-          w.at(kDrawnMatches, ms.PlayerA) += 1;
-          w.at(kDrawnMatches, ms.PlayerB) += 1;
+          a[kDrawnMatches] += 1;
+          b[kDrawnMatches] += 1;
         }
         const TableDuels d = DuelsOf(ms);
-        w.at(kDuelsPlayed, ms.PlayerA) += d.Played();
-        w.at(kDuelsPlayed, ms.PlayerB) += d.Played();
-        w.at(kDuelsWon, ms.PlayerA) += d.A;
-        w.at(kDuelsWon, ms.PlayerB) += d.B;
-        w.at(kDrawnDuels, ms.PlayerA) += d.Drawn;
-        w.at(kDrawnDuels, ms.PlayerB) += d.Drawn;
+        a[kDuelsPlayed] += d.Played();
+        b[kDuelsPlayed] += d.Played();
+        a[kDuelsWon] += d.A;
+        b[kDuelsWon] += d.B;
+        a[kDrawnDuels] += d.Drawn;
+        b[kDrawnDuels] += d.Drawn;
       });
       if (completed > 0) {
         const double matchWon = t.Setup.MatchWonPoints;
@@ -392,26 +459,26 @@ void CalcStandingsWinPercentage(Model& m) {
           return (won * duelWon + drawn * duelDrawn) / (played * duelWon) * 100;
         };
         for (int p = 1; p <= rs.Players(); ++p) {
+          double* v = w.Row(p);
           ForEachOpponent(rs, p, c.first, c.n, [&](int o) {
-            w.at(kOppDuelsPlayed, p) += w.at(kDuelsPlayed, o);
-            w.at(kOppDuelsWon, p) += w.at(kDuelsWon, o);
-            w.at(kOppDrawnDuels, p) += w.at(kDrawnDuels, o);
+            const double* opponent = w.Row(o);
+            v[kOppDuelsPlayed] += opponent[kDuelsPlayed];
+            v[kOppDuelsWon] += opponent[kDuelsWon];
+            v[kOppDrawnDuels] += opponent[kDrawnDuels];
             // Each opponent counts at least one point per completed round.
-            const double points = w.at(kMatchWins, o) * matchWon + w.at(kDrawnMatches, o) * matchDrawn;
-            w.at(kOppMatchPoints, p) += std::max(points, static_cast<double>(completed));
+            const double points = opponent[kMatchWins] * matchWon + opponent[kDrawnMatches] * matchDrawn;
+            v[kOppMatchPoints] += std::max(points, static_cast<double>(completed));
           });
           if (t.Setup.MatchWonPoints > 0) {
-            w.at(kOppMatchWinPct, p) =
-                w.at(kOppMatchPoints, p) / (static_cast<double>(completed) * completed * matchWon) * 100;
+            v[kOppMatchWinPct] =
+                v[kOppMatchPoints] / (static_cast<double>(completed) * completed * matchWon) * 100;
           }
           if (t.Setup.DuelWonPoints >= 1) {
-            if (w.at(kOppDuelsPlayed, p) > 0) {
-              w.at(kOppDuelWinPct, p) =
-                  duelWinPct(w.at(kOppDuelsWon, p), w.at(kOppDrawnDuels, p), w.at(kOppDuelsPlayed, p));
+            if (v[kOppDuelsPlayed] > 0) {
+              v[kOppDuelWinPct] = duelWinPct(v[kOppDuelsWon], v[kOppDrawnDuels], v[kOppDuelsPlayed]);
             }
-            if (w.at(kDuelsPlayed, p) > 0) {
-              w.at(kOwnDuelWinPct, p) =
-                  duelWinPct(w.at(kDuelsWon, p), w.at(kDrawnDuels, p), w.at(kDuelsPlayed, p));
+            if (v[kDuelsPlayed] > 0) {
+              v[kOwnDuelWinPct] = duelWinPct(v[kDuelsWon], v[kDrawnDuels], v[kDuelsPlayed]);
             }
           }
         }

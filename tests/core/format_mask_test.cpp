@@ -43,6 +43,7 @@ TEST(FormatMask, FormatsNumbers) {
       {1.5, "@@@@", ',', " 1,5"},
       {7, "!@@@", '.', "7  "},
       {0.5, "#.00", '.', ".50"},
+      {1e16, "0.0", '.', "10000000000000000.0"},  // more units than a double counts exactly
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatMask(c.Value, c.Mask, c.Sign), c.Expected) << c.Value << " " << c.Mask;
@@ -76,6 +77,14 @@ TEST(FormatMask, FormatsEveryMaskTheReportsUse) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatMask(c.Value, c.Mask, c.Sign), c.Expected) << c.Value << " " << c.Mask;
+}
+
+TEST(FormatMask, MaskDecimalsAreThePlacesANumberIsRoundedTo) {
+  EXPECT_EQ(MaskDecimals("000"), 0);
+  EXPECT_EQ(MaskDecimals("000.00"), 2);
+  EXPECT_EQ(MaskDecimals("0.0000"), 4);
+  EXPECT_EQ(MaskDecimals("#.0#"), 2);
+  EXPECT_EQ(MaskDecimals("fixed"), 2);
 }
 
 TEST(FormatMask, MemberNumbersAndNamesInTheirFields) {

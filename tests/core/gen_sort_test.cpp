@@ -66,6 +66,21 @@ TEST(GenSort, AddReturnsThePositionAfterEqualKeys) {
   EXPECT_EQ(l.Add("c"), 3);
 }
 
+// Append puts a key that sorts last at the end; one that sorts earlier still
+// goes to its place, after the keys equal to it.
+TEST(GenSort, AppendKeepsTheListInKeyOrder) {
+  SortList l;
+  EXPECT_EQ(l.Append("010"), 0);
+  EXPECT_EQ(l.Append("020"), 1);
+  EXPECT_EQ(l.Append("020"), 2);  // equal to the last: after it
+  EXPECT_EQ(l.Append("015"), 1);  // out of order: to its place
+  EXPECT_EQ(l.Append("005"), 0);
+  EXPECT_EQ(l.Append("030"), 5);
+  std::vector<std::string> keys;
+  for (int i = 0; i < l.Count(); ++i) keys.push_back(l.KeyAt(i));
+  EXPECT_EQ(keys, (std::vector<std::string>{"005", "010", "015", "020", "020", "030"}));
+}
+
 TEST(GenSort, ComparesWithoutCaseBlanksBeforeDigitsBeforeLetters) {
   SortList l;
   AddAll(l, {"b", "A", " 1", "10", "a1"});

@@ -33,6 +33,16 @@ TEST(RoundHalfAway, ValueJustBelowAHalfCountsAsTheHalf) {
   EXPECT_EQ(RoundHalfAway(124.4999, 0), 124);
 }
 
+// The same rounding counted in units of the last place.
+TEST(RoundedUnits, CountsTheRoundedValueInUnitsOfTheLastPlace) {
+  const RoundCase cases[] = {
+      {12.345, 2, 1235}, {-2.5, 0, -3},         {124.49999999999999, 0, 125},
+      {0.04, 1, 0},      {58.33333, 4, 583333}, {100, 4, 1000000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundedUnits(c.Value, c.Decimals), c.Expected) << c.Value;
+  EXPECT_FALSE(std::signbit(RoundedUnits(-0.04, 1)));
+}
+
 TEST(RoundHalfAway, NeverGivesNegativeZero) {
   const double r = RoundHalfAway(-0.4, 0);
   EXPECT_EQ(r, 0);
