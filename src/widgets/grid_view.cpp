@@ -1,6 +1,8 @@
 #include "widgets/grid_view.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <algorithm>
 
@@ -14,7 +16,97 @@ constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kDefaultHeadAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }  // namespace
 
-GridView::GridView(QWidget* parent) : QTableWidget(parent) {
+// The model over the grid's texts. Its rows and columns are the grid's
+// below the head rows and right of the fixed column; the head rows give its
+// column heads and the fixed column its row heads. It keeps the counts the
+// view last heard of, so that rows and columns come and go as insertions
+// and removals at the end.
+class GridView::Cells : public QAbstractTableModel {
+ public:
+  explicit Cells(GridView& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : rows_;
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : cols_;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const int row = index.row() + grid_.fixedRows_;
+    const int col = index.column() + grid_.fixedCols_;
+    if (role == Qt::DisplayRole) return ToQString(grid_.Text(row, col));
+    if (role == Qt::TextAlignmentRole && col < grid_.cols_)
+      return static_cast<int>(grid_.alignments_[static_cast<std::size_t>(col)]);
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal) {
+      const int col = section + grid_.fixedCols_;
+      if (col < 0 || col >= grid_.cols_) return {};
+      if (role == Qt::DisplayRole) return ToQString(grid_.HeadText(col));
+      if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(grid_.fixedAlignments_[static_cast<std::size_t>(col)]);
+      return {};
+    }
+    // The row heads are the fixed column's cells, aligned as that column.
+    if (grid_.fixedCols_ == 0) return {};
+    if (role == Qt::DisplayRole) return ToQString(grid_.Text(section + grid_.fixedRows_, 0));
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(grid_.alignments_[0]);
+    return {};
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  // Brings the view to rows x cols by removing or inserting at the end.
+  void Resize(int rows, int cols) {
+    if (rows < rows_) {
+      beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+      rows_ = rows;
+      endRemoveRows();
+    } else if (rows > rows_) {
+      beginInsertRows(QModelIndex(), rows_, rows - 1);
+      rows_ = rows;
+      endInsertRows();
+    }
+    if (cols < cols_) {
+      beginRemoveColumns(QModelIndex(), cols, cols_ - 1);
+      cols_ = cols;
+      endRemoveColumns();
+    } else if (cols > cols_) {
+      beginInsertColumns(QModelIndex(), cols_, cols - 1);
+      cols_ = cols;
+      endInsertColumns();
+    }
+  }
+
+  // Tells the view that the cells of columns first..last and their row heads
+  // changed.
+  void CellsChanged(int first, int last) {
+    if (rows_ > 0 && first <= last && first < cols_) {
+      emit dataChanged(index(0, std::max(first, 0)), index(rows_ - 1, std::min(last, cols_ - 1)));
+    }
+  }
+  void RowHeadsChanged() {
+    if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+  }
+  void ColumnHeadsChanged() {
+    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  }
+
+ private:
+  GridView& grid_;
+  int rows_ = 0;
+  int cols_ = 0;
+};
+
+GridView::GridView(QWidget* parent) : QTableView(parent) {
+  cells_ = new Cells(*this);
+  setModel(cells_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -70,7 +162,7 @@ int GridView::ColWidthTwips(int col) const {
 void GridView::SetColAlignment(int col, Qt::Alignment alignment) {
   if (col < 0 || col >= cols_) return;
   alignments_[static_cast<std::size_t>(col)] = alignment;
-  for (int r = fixedRows_; r < rows_; ++r) ShowCell(r, col);
+  ShowColumn(col);
 }
 
 void GridView::SetFixedAlignment(int col, Qt::Alignment alignment) {
@@ -84,8 +176,11 @@ void GridView::SetText(int row, int col, const std::string& text) {
   texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
   if (row < fixedRows_) {
     ShowHeads();
+  } else if (col < fixedCols_) {
+    emit cells_->headerDataChanged(Qt::Vertical, TableRow(row), TableRow(row));
   } else {
-    ShowCell(row, col);
+    const QModelIndex cell = cells_->index(TableRow(row), TableCol(col));
+    emit cells_->dataChanged(cell, cell);
   }
 }
 
@@ -94,43 +189,62 @@ std::string GridView::Text(int row, int col) const {
   return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
+void GridView::SetTexts(const std::vector<std::vector<std::string>>& cells) {
+  for (std::size_t r = 0; r < texts_.size(); ++r) {
+    std::vector<std::string>& row = texts_[r];
+    const std::vector<std::string>* given = r < cells.size() ? &cells[r] : nullptr;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (given != nullptr && c < given->size()) {
+        row[c] = (*given)[c];
+      } else {
+        row[c].clear();
+      }
+    }
+  }
+  ShowCells();
+}
+
 void GridView::ClearTexts() {
   for (auto& row : texts_) std::fill(row.begin(), row.end(), std::string());
-  Rebuild();
+  ShowCells();
 }
 
 void GridView::SetSelection(int firstRow, int firstCol, int lastRow, int lastCol) {
   clearSelection();
-  if (rowCount() == 0 || columnCount() == 0) return;
-  auto clampRow = [&](int r) { return std::clamp(TableRow(r), 0, rowCount() - 1); };
-  auto clampCol = [&](int c) { return std::clamp(TableCol(c), 0, columnCount() - 1); };
+  const int rows = cells_->rowCount();
+  const int cols = cells_->columnCount();
+  if (rows == 0 || cols == 0) return;
+  auto clampRow = [&](int r) { return std::clamp(TableRow(r), 0, rows - 1); };
+  auto clampCol = [&](int c) { return std::clamp(TableCol(c), 0, cols - 1); };
   const int top = std::min(clampRow(firstRow), clampRow(lastRow));
   const int bottom = std::max(clampRow(firstRow), clampRow(lastRow));
   const int left = std::min(clampCol(firstCol), clampCol(lastCol));
   const int right = std::max(clampCol(firstCol), clampCol(lastCol));
-  setCurrentCell(top, left, QItemSelectionModel::NoUpdate);
-  setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+  selectionModel()->setCurrentIndex(cells_->index(top, left), QItemSelectionModel::NoUpdate);
+  selectionModel()->select(QItemSelection(cells_->index(top, left), cells_->index(bottom, right)),
+                           QItemSelectionModel::Select);
 }
 
 GridView::Selection GridView::CurrentSelection() const {
   Selection s;
-  const auto ranges = selectedRanges();
+  const QItemSelection ranges = selectionModel()->selection();
   if (!ranges.isEmpty()) {
     // Contiguous selection: one range, except that a view may have made more;
     // the copy takes the rectangle around them.
-    int top = ranges[0].topRow(), bottom = ranges[0].bottomRow();
-    int left = ranges[0].leftColumn(), right = ranges[0].rightColumn();
+    int top = ranges[0].top(), bottom = ranges[0].bottom();
+    int left = ranges[0].left(), right = ranges[0].right();
     for (const auto& r : ranges) {
-      top = std::min(top, r.topRow());
-      bottom = std::max(bottom, r.bottomRow());
-      left = std::min(left, r.leftColumn());
-      right = std::max(right, r.rightColumn());
+      top = std::min(top, r.top());
+      bottom = std::max(bottom, r.bottom());
+      left = std::min(left, r.left());
+      right = std::max(right, r.right());
     }
     s = {top + fixedRows_, bottom + fixedRows_, left + fixedCols_, right + fixedCols_};
     return s;
   }
-  const int row = std::max(currentRow(), 0) + fixedRows_;
-  const int col = std::max(currentColumn(), 0) + fixedCols_;
+  const QModelIndex current = currentIndex();
+  const int row = std::max(current.row(), 0) + fixedRows_;
+  const int col = std::max(current.column(), 0) + fixedCols_;
   s = {row, row, col, col};
   return s;
 }
@@ -171,7 +285,7 @@ GridSelectionModel GridView::CopyModel() const {
 }
 
 void GridView::updateGeometries() {
-  QTableWidget::updateGeometries();
+  QTableView::updateGeometries();
   PlaceCorner();
 }
 
@@ -184,38 +298,27 @@ void GridView::Rebuild() {
   alignments_.resize(static_cast<std::size_t>(cols_), kDefaultAlignment);
   fixedAlignments_.resize(static_cast<std::size_t>(cols_), kDefaultHeadAlignment);
 
-  setRowCount(rows_ - fixedRows_);
-  setColumnCount(cols_ - fixedCols_);
+  cells_->Resize(rows_ - fixedRows_, cols_ - fixedCols_);
   horizontalHeader()->setVisible(fixedRows_ > 0);
   verticalHeader()->setVisible(fixedCols_ > 0);
-  for (int r = fixedRows_; r < rows_; ++r) {
-    for (int c = 0; c < cols_; ++c) ShowCell(r, c);
-  }
-  ShowHeads();
+  ShowCells();
   ApplyWidths();
 }
 
-void GridView::ShowCell(int row, int col) {
-  if (row < fixedRows_) return;
-  const auto alignment = alignments_[static_cast<std::size_t>(col)];
-  const QString text = ToQString(texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+// Every text may have moved (the head rows or fixed column changed, or all
+// texts were replaced): the view reads them all again.
+void GridView::ShowCells() {
+  cells_->CellsChanged(0, cells_->columnCount() - 1);
+  cells_->RowHeadsChanged();
+  ShowHeads();
+}
+
+void GridView::ShowColumn(int col) {
   if (col < fixedCols_) {
-    auto* head = verticalHeaderItem(TableRow(row));
-    if (head == nullptr) {
-      head = new QTableWidgetItem;
-      setVerticalHeaderItem(TableRow(row), head);
-    }
-    head->setText(text);
-    head->setTextAlignment(alignment);
-    return;
+    cells_->RowHeadsChanged();
+  } else {
+    cells_->CellsChanged(TableCol(col), TableCol(col));
   }
-  auto* cell = item(TableRow(row), TableCol(col));
-  if (cell == nullptr) {
-    cell = new QTableWidgetItem;
-    setItem(TableRow(row), TableCol(col), cell);
-  }
-  cell->setText(text);
-  cell->setTextAlignment(alignment);
 }
 
 std::string GridView::HeadText(int col) const {
@@ -228,15 +331,7 @@ std::string GridView::HeadText(int col) const {
 }
 
 void GridView::ShowHeads() {
-  for (int c = fixedCols_; c < cols_; ++c) {
-    auto* head = horizontalHeaderItem(TableCol(c));
-    if (head == nullptr) {
-      head = new QTableWidgetItem;
-      setHorizontalHeaderItem(TableCol(c), head);
-    }
-    head->setText(ToQString(HeadText(c)));
-    head->setTextAlignment(fixedAlignments_[static_cast<std::size_t>(c)]);
-  }
+  cells_->ColumnHeadsChanged();
   if (fixedRows_ > 0 && fixedCols_ > 0) {
     corner_->setText(ToQString(HeadText(0)));
     corner_->setAlignment(fixedAlignments_[0]);

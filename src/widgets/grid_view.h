@@ -7,8 +7,13 @@
 // Every coordinate below is the old grid's: rows 0..Rows()-1 and columns
 // 0..Cols()-1 count the fixed rows and column too, so row 0 is the heading
 // row and column 0 the fixed first column. Texts are Windows-1252.
+//
+// The texts live in the grid itself and a table model shows them: the view
+// asks only for the cells it paints, so a grid of 998 rows fills as fast as
+// its texts can be stored. The head rows are the model's column heads and
+// the fixed column its row heads.
 
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
 #include <vector>
 
@@ -19,7 +24,7 @@ class QLabel;
 
 namespace tavrock {
 
-class GridView : public QTableWidget {
+class GridView : public QTableView {
   Q_OBJECT
 
  public:
@@ -45,6 +50,10 @@ class GridView : public QTableWidget {
 
   void SetText(int row, int col, const std::string& text);
   std::string Text(int row, int col) const;
+  // Every text at once: cells[row][col] for the rows and columns of the
+  // grid, the heads included; a cell that `cells` does not reach is emptied
+  // and one outside the grid is left out.
+  void SetTexts(const std::vector<std::vector<std::string>>& cells);
   // Empties every cell, the heads included.
   void ClearTexts();
 
@@ -73,8 +82,12 @@ class GridView : public QTableWidget {
   void updateGeometries() override;
 
  private:
+  class Cells;
+  friend class Cells;
+
   void Rebuild();
-  void ShowCell(int row, int col);
+  void ShowCells();
+  void ShowColumn(int col);
   void ShowHeads();
   void PlaceCorner();
   void ApplyWidths();
@@ -91,6 +104,7 @@ class GridView : public QTableWidget {
   std::vector<int> widthsTwips_;                 // -1: the default width
   std::vector<Qt::Alignment> alignments_;
   std::vector<Qt::Alignment> fixedAlignments_;
+  Cells* cells_ = nullptr;
   QLabel* corner_ = nullptr;
   QPalette normalPalette_;
 };

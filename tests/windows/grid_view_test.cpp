@@ -17,6 +17,22 @@
 namespace tavrock {
 namespace {
 
+// What the view shows, read through its model: the scrolling cells by the
+// model's rows and columns, the heads by their sections.
+QString Cell(const GridView& g, int row, int col) { return g.model()->index(row, col).data().toString(); }
+int CellAlignment(const GridView& g, int row, int col) {
+  return g.model()->index(row, col).data(Qt::TextAlignmentRole).toInt();
+}
+QString ColumnHead(const GridView& g, int section) {
+  return g.model()->headerData(section, Qt::Horizontal).toString();
+}
+int ColumnHeadAlignment(const GridView& g, int section) {
+  return g.model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+}
+QString RowHead(const GridView& g, int section) {
+  return g.model()->headerData(section, Qt::Vertical).toString();
+}
+
 // A standings-like grid: 8 rows (row 0 the heads), 4 columns (column 0 the rank).
 void Fill(GridView& g) {
   g.SetRows(8);
@@ -35,11 +51,11 @@ void Fill(GridView& g) {
 TEST(GridView, HeadRowAndFirstColumnStayOutOfTheScrollingCells) {
   GridView g;
   Fill(g);
-  EXPECT_EQ(g.rowCount(), 7);
-  EXPECT_EQ(g.columnCount(), 3);
-  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
-  EXPECT_EQ(g.verticalHeaderItem(2)->text(), QStringLiteral("3"));
-  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Player 1"));
+  EXPECT_EQ(g.model()->rowCount(), 7);
+  EXPECT_EQ(g.model()->columnCount(), 3);
+  EXPECT_EQ(ColumnHead(g, 0), QStringLiteral("Name"));
+  EXPECT_EQ(RowHead(g, 2), QStringLiteral("3"));
+  EXPECT_EQ(Cell(g, 0, 0), QStringLiteral("Player 1"));
   EXPECT_EQ(g.findChild<QLabel*>(QStringLiteral("GridCorner"))->text(), QStringLiteral("Rk"));
   EXPECT_EQ(g.Text(3, 2), "P3");
   EXPECT_EQ(g.Text(0, 3), "Res");
@@ -54,11 +70,11 @@ TEST(GridView, TwoHeadRowsAndNoFixedColumn) {
   g.SetText(0, 1, "Round");
   g.SetText(1, 1, "Points");
   g.SetText(2, 0, "first");
-  EXPECT_EQ(g.rowCount(), 3);
-  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(g.model()->rowCount(), 3);
+  EXPECT_EQ(g.model()->columnCount(), 2);
   EXPECT_FALSE(g.verticalHeader()->isVisibleTo(&g));
-  EXPECT_EQ(g.horizontalHeaderItem(1)->text(), QStringLiteral("Round\nPoints"));
-  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("first"));
+  EXPECT_EQ(ColumnHead(g, 1), QStringLiteral("Round\nPoints"));
+  EXPECT_EQ(Cell(g, 0, 0), QStringLiteral("first"));
 }
 
 TEST(GridView, ResizingKeepsTextsInside) {
@@ -70,17 +86,45 @@ TEST(GridView, ResizingKeepsTextsInside) {
   EXPECT_EQ(g.Text(5, 1), "");
   g.SetRows(8);
   EXPECT_EQ(g.Text(5, 1), "");
-  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Player 1"));
+  EXPECT_EQ(Cell(g, 0, 0), QStringLiteral("Player 1"));
+}
+
+TEST(GridView, SetTextsReplacesEveryTextAtOnce) {
+  GridView g;
+  Fill(g);
+  g.SetTexts({{"No", "Who"}, {"1", "Anna", "A1", "x", "outside"}, {}});
+  EXPECT_EQ(g.Rows(), 8);
+  EXPECT_EQ(g.Cols(), 4);
+  EXPECT_EQ(ColumnHead(g, 0), QStringLiteral("Who"));
+  EXPECT_EQ(ColumnHead(g, 1), QString());  // a head not given is emptied
+  EXPECT_EQ(g.findChild<QLabel*>(QStringLiteral("GridCorner"))->text(), QStringLiteral("No"));
+  EXPECT_EQ(RowHead(g, 0), QStringLiteral("1"));
+  EXPECT_EQ(Cell(g, 0, 0), QStringLiteral("Anna"));
+  EXPECT_EQ(Cell(g, 0, 2), QStringLiteral("x"));
+  EXPECT_EQ(g.Text(2, 1), "");  // rows not given are emptied
+  EXPECT_EQ(RowHead(g, 6), QString());
+  EXPECT_EQ(Cell(g, 6, 2), QString());
+}
+
+TEST(GridView, ColumnWidthsStayWhenRowsComeAndGo) {
+  GridView g;
+  Fill(g);
+  g.SetColWidthTwips(1, 2700);
+  g.SetRows(998);
+  EXPECT_EQ(g.columnWidth(0), 180);
+  g.SetRows(3);
+  EXPECT_EQ(g.columnWidth(0), 180);
+  EXPECT_EQ(g.model()->rowCount(), 2);
 }
 
 TEST(GridView, ASecondHeadRowTakesTheFirstRowIntoTheHeads) {
   GridView g;
   Fill(g);
   g.SetFixedRows(2);
-  EXPECT_EQ(g.rowCount(), 6);
-  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), QStringLiteral("Name\nPlayer 1"));
-  EXPECT_EQ(g.verticalHeaderItem(0)->text(), QStringLiteral("2"));
-  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Player 2"));
+  EXPECT_EQ(g.model()->rowCount(), 6);
+  EXPECT_EQ(ColumnHead(g, 0), QStringLiteral("Name\nPlayer 1"));
+  EXPECT_EQ(RowHead(g, 0), QStringLiteral("2"));
+  EXPECT_EQ(Cell(g, 0, 0), QStringLiteral("Player 2"));
   EXPECT_EQ(g.findChild<QLabel*>(QStringLiteral("GridCorner"))->text(), QStringLiteral("Rk\n1"));
 }
 
@@ -100,19 +144,19 @@ TEST(GridView, AlignmentOfCellsAndHeadsPerColumn) {
   Fill(g);
   g.SetColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
   g.SetFixedAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-  EXPECT_EQ(g.item(4, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-  EXPECT_EQ(g.horizontalHeaderItem(1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+  EXPECT_EQ(CellAlignment(g, 4, 1), int(Qt::AlignRight | Qt::AlignVCenter));
+  EXPECT_EQ(ColumnHeadAlignment(g, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
   // Cells filled later take the column's alignment too.
   g.SetText(7, 2, "late");
-  EXPECT_EQ(g.item(6, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-  EXPECT_EQ(g.item(4, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+  EXPECT_EQ(CellAlignment(g, 6, 1), int(Qt::AlignRight | Qt::AlignVCenter));
+  EXPECT_EQ(CellAlignment(g, 4, 0), int(Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 TEST(GridView, TextsAreWindows1252) {
   GridView g;
   Fill(g);
   g.SetText(1, 1, "S\xF8ren \x80");
-  EXPECT_EQ(g.item(0, 0)->text(), QString::fromUtf8("S\xC3\xB8ren \xE2\x82\xAC"));
+  EXPECT_EQ(Cell(g, 0, 0), QString::fromUtf8("S\xC3\xB8ren \xE2\x82\xAC"));
   EXPECT_EQ(g.Text(1, 1), "S\xF8ren \x80");
 }
 
@@ -125,7 +169,7 @@ TEST(GridView, RectangularSelectionInOldGridCoordinates) {
   EXPECT_EQ(s.LastRow, 5);
   EXPECT_EQ(s.FirstCol, 1);
   EXPECT_EQ(s.LastCol, 3);
-  EXPECT_EQ(g.selectedItems().size(), 12);
+  EXPECT_EQ(g.selectionModel()->selectedIndexes().size(), 12);
 }
 
 TEST(GridView, SelectionIsKeptOffTheHeads) {
@@ -142,7 +186,7 @@ TEST(GridView, SelectionIsKeptOffTheHeads) {
 TEST(GridView, WithoutSelectionTheCurrentCellCounts) {
   GridView g;
   Fill(g);
-  g.setCurrentCell(3, 1, QItemSelectionModel::NoUpdate);
+  g.selectionModel()->setCurrentIndex(g.model()->index(3, 1), QItemSelectionModel::NoUpdate);
   g.clearSelection();
   const auto s = g.CurrentSelection();
   EXPECT_EQ(s.FirstRow, 4);

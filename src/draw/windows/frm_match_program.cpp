@@ -61,16 +61,13 @@ void MatchProgramView::Show(const MatchProgramGrid& g) {
   grid_->setUpdatesEnabled(false);
   grid_->SetCols(cols);
   grid_->SetRows(static_cast<int>(g.Cells.size()));
-  grid_->ClearTexts();
   for (int c = 0; c < cols; ++c) {
     const auto col = static_cast<std::size_t>(c);
     grid_->SetColWidthTwips(c, g.ColWidthsTwips[col]);
     grid_->SetFixedAlignment(c, g.CentredHeads[col] ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     grid_->SetColAlignment(c, g.CentredCells[col] ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
-  for (std::size_t r = 0; r < g.Cells.size(); ++r)
-    for (std::size_t c = 0; c < g.Cells[r].size(); ++c)
-      grid_->SetText(static_cast<int>(r), static_cast<int>(c), g.Cells[r][c]);
+  grid_->SetTexts(g.Cells);
   FitColumnsToTexts(grid_, g.ColWidthsTwips);
   grid_->setUpdatesEnabled(true);
 }

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/grid_view.h"
+#include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -83,12 +84,7 @@ void vis_sp::ShowList(const PlayerListGrid& list) {
       grid_->SetColAlignment(c,
                              (list.CentredCells[col] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   }
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const auto& cells = list.Cells[static_cast<std::size_t>(r)];
-      if (static_cast<std::size_t>(c) < cells.size())
-        grid_->SetText(r, c, cells[static_cast<std::size_t>(c)]);
-    }
+  grid_->SetTexts(list.Cells);
   grid_->scrollToTop();
   grid_->horizontalScrollBar()->setValue(0);
   FitFrameToColumns();
@@ -97,15 +93,16 @@ void vis_sp::ShowList(const PlayerListGrid& list) {
 // A column is as wide as designed, or wider when a text of it needs more
 // in the grid's font, so that no cell is cut.
 int vis_sp::NeededWidthTwips(const PlayerListGrid& list, int col) const {
-  const QFontMetrics cells(grid_->font());
-  const QFontMetrics heads(grid_->horizontalHeader()->font());
-  int widest = 0;
+  TextWidths cells(grid_->font());
+  TextWidths heads(grid_->horizontalHeader()->font());
   for (std::size_t r = 0; r < list.Cells.size(); ++r) {
     const auto& row = list.Cells[r];
     if (static_cast<std::size_t>(col) >= row.size()) continue;
-    const QString text = ToQString(row[static_cast<std::size_t>(col)]);
-    widest = std::max(widest, (r == 0 ? heads : cells).horizontalAdvance(text));
+    (r == 0 ? heads : cells).Add(row[static_cast<std::size_t>(col)]);
   }
+  // A text no wider than the designed width less the padding changes nothing.
+  const int fits = list.ColWidthsTwips[static_cast<std::size_t>(col)] / 15 - kCellPadding;
+  const int widest = std::max(heads.Widest(fits), cells.Widest(fits));
   return (widest + kCellPadding) * 15;
 }
 

@@ -11,6 +11,7 @@
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/grid_view.h"
+#include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -52,26 +53,27 @@ void ReportGridForm::Fill(const std::vector<std::vector<std::string>>& rows,
   grid_->SetFixedCols(1);
   grid_->ClearTexts();
   grid_->SetRows(std::max<int>(2, static_cast<int>(rows.size())));
-  const QFontMetrics cells(grid_->font());
-  const QFontMetrics heads(grid_->horizontalHeader()->font());
+  TextWidths cells(grid_->font());
+  TextWidths heads(grid_->horizontalHeader()->font());
   constexpr int kPadding = 12;
   int total = 0;
   for (int c = 0; c < cols; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
     int need = TwipsToPixels(widthsTwips[i]);
+    bool any = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       if (i >= rows[r].size() || rows[r][i].empty()) continue;
-      const QFontMetrics& fm = r == 0 ? heads : cells;
-      need = std::max(need, fm.horizontalAdvance(ToQString(rows[r][i])) + kPadding);
+      any = true;
+      (r == 0 ? heads : cells).Add(rows[r][i]);
     }
+    const int fits = need - kPadding;
+    if (any) need = std::max(need, std::max(heads.Widest(fits), cells.Widest(fits)) + kPadding);
     grid_->SetColWidthTwips(c, need * 15);
     grid_->SetColAlignment(c, cellAligns[i]);
     grid_->SetFixedAlignment(c, headAligns[i]);
     total += need;
   }
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid_->SetText(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+  grid_->SetTexts(rows);
   grid_->setUpdatesEnabled(true);
   // The grid shows every column; the window takes what the grid needs.
   const int gridWidth = total + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();

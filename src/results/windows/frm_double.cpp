@@ -12,6 +12,7 @@
 #include "results/playoff/double_totals.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
+#include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -45,13 +46,17 @@ void frmDouble::Fill(const DoubleTotalsGrid& g) {
   grid1_->SetCols(g.Cols);
   grid1_->SetRows(static_cast<int>(g.Rows.size()));
   grid1_->SetFixedRows(2);
-  const QFontMetrics metrics(grid1_->font());
+  TextWidths metrics(grid1_->font());
   for (int c = 0; c < g.Cols; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
     // The stated width, or what the column's widest text needs in this font.
-    int needed = 0;
-    for (const auto& row : g.Rows)
-      if (i < row.size()) needed = std::max(needed, metrics.horizontalAdvance(ToQString(row[i])) + 10);
+    bool any = false;
+    for (const auto& row : g.Rows) {
+      if (i >= row.size()) continue;
+      any = true;
+      metrics.Add(row[i]);
+    }
+    const int needed = any ? metrics.Widest(g.WidthsTwips[i] / 15 - 10) + 10 : 0;
     grid1_->SetColWidthTwips(c, std::max(g.WidthsTwips[i], needed * 15));
     grid1_->SetFixedAlignment(c, (g.HeadCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     grid1_->SetColAlignment(c, (g.CellCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -69,12 +74,15 @@ void frmDouble::Fill(const DoubleTotalsGrid& g) {
     if (frame != this) frame->resize(needed + extra, frame->height());
     CentreInHost();
   }
+  // The window is repainted while the last 22 rows are filled; the rows
+  // before them go in at once.
   const int rows = static_cast<int>(g.Rows.size());
-  for (int r = 0; r < rows; ++r) {
+  const int atOnce = std::max(0, rows - 22);
+  grid1_->SetTexts({g.Rows.begin(), g.Rows.begin() + atOnce});
+  for (int r = atOnce; r < rows; ++r) {
     const auto& row = g.Rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < g.Cols && c < static_cast<int>(row.size()); ++c)
       grid1_->SetText(r, c, row[static_cast<std::size_t>(c)]);
-    // The window is repainted while the last 22 rows are filled.
-    if (r >= rows - 22) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
 }

@@ -1,11 +1,10 @@
 #include "results/windows/view_grid_fill.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/qt/text_convert.h"
+#include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
 namespace tavrock {
@@ -19,18 +18,20 @@ Qt::Alignment ToQt(CellAlign a) {
 // Widens every column that its stated width would clip in the platform's
 // font, and keeps the grid at least as wide as its columns.
 void FitColumns(GridView& grid, const ViewGrid& g) {
-  const QFontMetrics cells(grid.font());
-  const QFontMetrics heads(grid.horizontalHeader()->font());
+  TextWidths cells(grid.font());
+  TextWidths heads(grid.horizontalHeader()->font());
   constexpr int kPadding = 12;
   int total = 0;
   for (int c = 0; c < g.Cols; ++c) {
-    int need = 0;
+    bool any = false;
     for (int r = 0; r < g.Rows; ++r) {
       const std::string& text = g.At(r, c);
       if (text.empty()) continue;
-      const QFontMetrics& fm = r < g.FixedRows ? heads : cells;
-      need = std::max(need, fm.horizontalAdvance(ToQString(text)) + kPadding);
+      any = true;
+      (r < g.FixedRows ? heads : cells).Add(text);
     }
+    const int fits = TwipsToPixels(grid.ColWidthTwips(c)) - kPadding;
+    const int need = any ? std::max(heads.Widest(fits), cells.Widest(fits)) + kPadding : 0;
     const int px = std::max(TwipsToPixels(grid.ColWidthTwips(c)), need);
     if (px > TwipsToPixels(grid.ColWidthTwips(c))) grid.SetColWidthTwips(c, px * 15);
     total += TwipsToPixels(grid.ColWidthTwips(c));
@@ -54,11 +55,8 @@ void FillGridView(GridView& grid, const ViewGrid& g) {
     grid.SetColAlignment(c, ToQt(g.ColAlign[i]));
     grid.SetFixedAlignment(c, ToQt(g.HeadAlign[i]));
   }
-  grid.ClearTexts();
   grid.SetRows(g.Rows);
-  for (int r = 0; r < g.Rows; ++r)
-    for (int c = 0; c < g.Cols; ++c)
-      if (!g.At(r, c).empty()) grid.SetText(r, c, g.At(r, c));
+  grid.SetTexts(g.Cells);
   FitColumns(grid, g);
   grid.SetSelection(g.SelFirstRow, g.SelFirstCol, g.SelLastRow, g.SelLastCol);
   grid.SetHighlight(g.Highlight);
