@@ -135,6 +135,20 @@ TEST(QtPlatform, PrintsEveryLineEvenWhenAPageDoesNotFit) {
   EXPECT_EQ(PdfPages(pdf), 2);
 }
 
+// Start-up never waits on the print service: the printer object, which asks
+// it for the default printer, is made by the first printout.
+TEST(QtPlatform, NoPrinterUntilTheFirstPrintout) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("first.pdf"));
+  QtPlatform p("/nowhere/");
+  EXPECT_FALSE(p.HasPrinter());
+  p.PrintToFile(QFile::encodeName(pdf).toStdString());
+  EXPECT_FALSE(p.HasPrinter());
+  ASSERT_EQ(p.PrintPages(PrinterFont{"Courier", 10}, {{"one"}}), "");
+  EXPECT_TRUE(p.HasPrinter());
+  EXPECT_EQ(PdfPages(pdf), 1);  // the printer made late prints where it was sent
+}
+
 TEST(QtPlatform, UnwritableOutputIsAnError) {
   QtPlatform p("/nowhere/");
   p.PrintToFile("/nonexistent-directory/job.pdf");

@@ -127,10 +127,7 @@ std::string QtFileFilter(const std::string& filter) {
   return out;
 }
 
-QtPlatform::QtPlatform(std::string programDir)
-    : programDir_(std::move(programDir)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      random_(ClockSeed()) {
+QtPlatform::QtPlatform(std::string programDir) : programDir_(std::move(programDir)), random_(ClockSeed()) {
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
 }
 
@@ -207,20 +204,32 @@ std::optional<PrinterFont> QtPlatform::ChooseFixedPitchFont(const PrinterFont& i
   return font;
 }
 
+QPrinter& QtPlatform::Printer() {
+  if (printer_ == nullptr) {
+    // Making the printer asks the print service for the default printer.
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdfPath_.empty()) {
+      printer_->setOutputFormat(QPrinter::PdfFormat);
+      printer_->setOutputFileName(PathToQString(pdfPath_));
+    }
+  }
+  return *printer_;
+}
+
 bool QtPlatform::ChoosePrinter() {
-  QPrintDialog dialog(printer_.get(), parent_);
+  QPrintDialog dialog(&Printer(), parent_);
   // Every report prints whole: no page range, no selection.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
   const bool accepted = dialog.exec() == QDialog::Accepted;
-  printer_->setPrintRange(QPrinter::AllPages);
+  Printer().setPrintRange(QPrinter::AllPages);
   return accepted;
 }
 
 std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<PrintedPage>& pages) {
-  QPrinter& printer = *printer_;
+  QPrinter& printer = Printer();
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
   const std::string printerName = name.isEmpty() ? std::string("printer") : "printer " + FromQString(name);
   QPainter painter;
@@ -253,6 +262,8 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
 }
 
 void QtPlatform::PrintToFile(const std::string& pdfPath) {
+  pdfPath_ = pdfPath;
+  if (printer_ == nullptr) return;  // the printer takes it when it is made
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(PathToQString(pdfPath));
 }

@@ -29,6 +29,10 @@ class QtPlatform : public Platform {
   // Sends the next jobs to a PDF file rather than a printer (the print
   // dialog can still choose another).
   void PrintToFile(const std::string& pdfPath);
+  // Whether the printer object exists yet. It is made when the first print
+  // dialog or printout asks for it, so that starting the program never
+  // waits on the print service.
+  bool HasPrinter() const { return printer_ != nullptr; }
 
   MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
                        bool beep) override;
@@ -57,9 +61,12 @@ class QtPlatform : public Platform {
   bool DriveAPresent() override;
 
  private:
+  QPrinter& Printer();
+
   std::string programDir_;
   QWidget* parent_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  std::string pdfPath_;  // PrintToFile's, for a printer made later
   std::mt19937_64 random_;
   std::uniform_real_distribution<double> unit_{0.0, 1.0};
 };
