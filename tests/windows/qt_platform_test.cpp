@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
@@ -177,6 +178,37 @@ TEST(QtPlatform, FontDialogOpensOnTheUprightFixedPitchFaceAtTenPoints) {
   EXPECT_EQ(QFontInfo(opened).weight(), QFont::Normal);
   EXPECT_EQ(selected, QStringList({QStringLiteral("Liberation Mono"), QStringLiteral("Regular"),
                                    QStringLiteral("10")}));
+}
+
+// A box or input box is as wide as its title bar needs: the title in the
+// bold face of title bars, and beside it the icon and three buttons, each
+// about a line high and as wide. An empty message (after a draw) or a short
+// prompt cuts no title.
+TEST(QtPlatform, MessageAndInputBoxesAreAsWideAsTheirTitles) {
+  QtPlatform p("/nowhere/");
+  const std::string title = "A title far longer than the empty text of its box";
+  int boxWidth = 0, inputWidth = 0, titleWidth = 0;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    boxWidth = box->width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    titleWidth = metrics.horizontalAdvance(ToQString(title)) + 4 * metrics.height();
+    qobject_cast<QDialog*>(box)->reject();
+  });
+  EXPECT_EQ(p.MessageBox(" ", title, MsgIcon::None, MsgButtons::Ok, false), MsgAnswer::Ok);
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    inputWidth = box->width();
+    qobject_cast<QDialog*>(box)->reject();
+  });
+  EXPECT_EQ(p.InputBox("Code?", title, "A1"), std::nullopt);
+  EXPECT_GT(titleWidth, 0);
+  EXPECT_GE(boxWidth, titleWidth);
+  EXPECT_GE(inputWidth, titleWidth);
 }
 
 // The program's families are the installed faces themselves, not a

@@ -8,12 +8,15 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpacerItem>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -83,6 +86,25 @@ MsgAnswer EscapeAnswer(MsgButtons buttons) {
   }
 }
 
+// What a dialog's title bar needs for the whole title: the text in the
+// bold face title bars use, and the icon and three buttons beside it.
+int TitleBarWidth(const QString& title, const QWidget* dialog) {
+  QFont font = dialog->font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+// A message box sizes itself to its text alone, so an empty or short text
+// would cut the title: a row across the whole box as wide as the title bar
+// needs keeps it whole.
+void KeepTitleWhole(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(
+        new QSpacerItem(TitleBarWidth(box.windowTitle(), &box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 unsigned long long ClockSeed() {
   return static_cast<unsigned long long>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -139,6 +161,7 @@ MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::string& tit
   QMessageBox box(ToQtIcon(icon), ToQString(title), DisplayText(text), ToQtButtons(buttons), parent_);
   box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
+  KeepTitleWhole(box);
   const int result = box.exec();
   switch (result) {
     case QMessageBox::Ok:
@@ -164,11 +187,17 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(parent_, ToQString(title), DisplayText(prompt),
-                                               QLineEdit::Normal, ToQString(defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return FromQString(answer);
+  QInputDialog dialog(parent_);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(ToQString(title));
+  dialog.setLabelText(DisplayText(prompt));
+  dialog.setTextValue(ToQString(defaultText));
+  // The dialog holds its size to what its controls need: the prompt is made
+  // as wide as the title bar needs.
+  if (auto* label = dialog.findChild<QLabel*>())
+    label->setMinimumWidth(TitleBarWidth(dialog.windowTitle(), &dialog));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQString(dialog.textValue());
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const std::string& title, const std::string& filter,
