@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QListView>
+#include <QPageLayout>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -148,6 +149,30 @@ TEST(QtPlatform, NoPrinterUntilTheFirstPrintout) {
   ASSERT_EQ(p.PrintPages(PrinterFont{"Courier", 10}, {{"one"}}), "");
   EXPECT_TRUE(p.HasPrinter());
   EXPECT_EQ(PdfPages(pdf), 1);  // the printer made late prints where it was sent
+}
+
+// A printout keeps 10 mm from each edge, or more where the printer cannot
+// print closer or the print dialog asked for more.
+TEST(PrintMargins, TenMillimetresOrThePrintersBorderOrTheChosenMargins) {
+  const QPageSize a4(QPageSize::A4);
+  struct Case {
+    const char* name;
+    QMarginsF margins, least, expected;
+  };
+  const Case cases[] = {
+      {"a PDF with no margins", {0, 0, 0, 0}, {0, 0, 0, 0}, {10, 10, 10, 10}},
+      {"a PDF's default margins", {3.5, 3.5, 3.5, 3.5}, {0, 0, 0, 0}, {10, 10, 10, 10}},
+      {"a printer that cannot print near its edges", {12, 4, 12, 17}, {12, 4, 12, 17}, {12, 10, 12, 17}},
+      {"margins chosen in the dialog", {25, 10, 20, 30}, {5, 5, 5, 5}, {25, 10, 20, 30}},
+  };
+  for (const Case& c : cases) {
+    const QPageLayout layout(a4, QPageLayout::Portrait, c.margins, QPageLayout::Millimeter, c.least);
+    EXPECT_EQ(PrintMarginsMm(layout), c.expected) << c.name;
+  }
+  // In points the rule is the same.
+  const QPageLayout points(a4, QPageLayout::Landscape, QMarginsF(72, 0, 0, 0), QPageLayout::Point);
+  EXPECT_NEAR(PrintMarginsMm(points).left(), 25.4, 0.01);
+  EXPECT_EQ(PrintMarginsMm(points).top(), 10);
 }
 
 TEST(QtPlatform, UnwritableOutputIsAnError) {

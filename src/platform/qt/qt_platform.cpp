@@ -12,7 +12,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMarginsF>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -123,6 +125,16 @@ std::vector<PrintedPage> LayOutSheets(const std::vector<PrintedPage>& pages, int
     }
   }
   return sheets;
+}
+
+QMarginsF PrintMarginsMm(const QPageLayout& layout) {
+  QPageLayout mm = layout;
+  mm.setUnits(QPageLayout::Millimeter);
+  const QMarginsF now = mm.margins();
+  const QMarginsF least = mm.minimumMargins();
+  auto side = [](double a, double b) { return std::max({a, b, kLeastPrintMarginMm}); };
+  return {side(now.left(), least.left()), side(now.top(), least.top()), side(now.right(), least.right()),
+          side(now.bottom(), least.bottom())};
 }
 
 std::string QtFileFilter(const std::string& filter) {
@@ -261,6 +273,7 @@ std::string QtPlatform::PrintPages(const PrinterFont& font, const std::vector<Pr
   QPrinter& printer = Printer();
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
   const std::string printerName = name.isEmpty() ? std::string("printer") : "printer " + FromQString(name);
+  printer.setPageMargins(PrintMarginsMm(printer.pageLayout()), QPageLayout::Millimeter);
   QPainter painter;
   if (!painter.begin(&printer)) return "The " + printerName + " could not start the print job.";
   painter.setFont(PrinterQFont(font));

@@ -8,6 +8,8 @@
 
 #include "platform/platform.h"
 
+class QMarginsF;
+class QPageLayout;
 class QPrinter;
 class QWidget;
 
@@ -75,6 +77,13 @@ class QtPlatform : public Platform {
 // lines: every page begins a sheet, and a page whose lines do not fit goes on
 // over further sheets rather than losing lines. Exposed for tests.
 std::vector<PrintedPage> LayOutSheets(const std::vector<PrintedPage>& pages, int linesPerSheet);
+
+// The margins a printout keeps, in millimetres: those of the page layout
+// (the printer's or the print dialog's), but never less than the printer's
+// unprintable border nor than 10 mm from each edge of the paper, so that
+// every line lies inside the printable area. Exposed for tests.
+inline constexpr double kLeastPrintMarginMm = 10;
+QMarginsF PrintMarginsMm(const QPageLayout& layout);
 
 // Turns a filter of the form "Text files (*.txt)|*.txt|All files|*.*" into
 // Qt's "Text files (*.txt);;All files (*.*)". Exposed for tests.
