@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <fstream>
 
 #include "app/instance_guard.h"
@@ -217,6 +218,34 @@ TEST_F(MainWindowTest, StartUpShowsTheSelectionWindowAndTheDatedCaption) {
   EXPECT_EQ(w.SelectionWindow()->windowTitle(), QStringLiteral("Select Tournament "));
   EXPECT_FALSE(w.ProgramEnded());
   EXPECT_TRUE(platform.Messages.empty());
+}
+
+// A deep data directory: the tree shows it with the levels above it and its
+// subfolders below it, none of them cut.
+TEST_F(MainWindowTest, TheDirectoryTreeShowsTheLevelsAboveAndBelowADeepDataDirectory) {
+  const QString deep = dir.path() + QStringLiteral("/club/2026/spring/open/finals/day1/tables");
+  for (const char* sub : {"backup", "exports", "rounds"})
+    ASSERT_TRUE(QDir().mkpath(deep + QLatin1Char('/') + QString::fromLatin1(sub)));
+  h1 w(model, platform);
+  w.resize(1024, 768);
+  w.show();
+  ASSERT_TRUE(w.StartUp(false));
+  hovedmenu* selection = w.SelectionWindow();
+  ASSERT_TRUE(selection->ChangeDirectory(deep));
+  QTreeWidget* tree = selection->DirectoryTree();
+  QTreeWidgetItem* current = tree->currentItem();
+  ASSERT_EQ(current->text(0), QStringLiteral("tables"));
+  ASSERT_EQ(current->childCount(), 3);
+  auto whole = [tree](QTreeWidgetItem* item) {
+    return tree->viewport()->rect().contains(tree->visualItemRect(item));
+  };
+  EXPECT_TRUE(whole(current));
+  QTreeWidgetItem* above = current;
+  for (int level = 1; level <= 3; ++level) {
+    above = above->parent();
+    EXPECT_TRUE(whole(above)) << above->text(0).toStdString();
+  }
+  for (int i = 0; i < current->childCount(); ++i) EXPECT_TRUE(whole(current->child(i))) << i;
 }
 
 TEST_F(MainWindowTest, SecondInstanceIsRefusedWithMessage58) {

@@ -102,21 +102,30 @@ QStringList hovedmenu::Drives() const {
 bool hovedmenu::Load() {
   tavrock::Model& m = model();
   tavrock::Platform& p = platform();
-  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+  auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (window != nullptr)
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(360, 440);
+  tavrock::ApplyCatalogueCaptions(this, m.Language);
+  if (tavrock::IsOnDriveA(m.DataDir, p.DriveADir()) || !ChangeDirectory(PathToQString(m.DataDir))) {
+    m.DataDir = m.ProgramDir;
+    ChangeDirectory(PathToQString(m.ProgramDir));
+  }
+  // The tree shows a few levels above and below the data directory, which
+  // sits in its middle (SetTree).
+  const int row = dir1_->topLevelItemCount() > 0 ? dir1_->sizeHintForRow(0) : dir1_->fontMetrics().height();
+  dir1_->setMinimumHeight(kTreeRows * row + 2 * dir1_->frameWidth());
+  SetStatedSize(5400, 6600);
+  FixSize();
+  if (layout() != nullptr) layout()->activate();
+  CentreCurrentDirectory();
+  if (window != nullptr) {
     // Centred on the screen, measured in the main window's client area.
     QWidget* area = host().ChildArea();
     const QScreen* screen = area->screen();
     int screenWidth = screen != nullptr ? screen->availableGeometry().width() : area->width();
     int x = std::max(0, (screenWidth - window->width()) / 2 - area->mapToGlobal(QPoint(0, 0)).x());
     window->move(x, tavrock::TwipsToPixels(945));
-  }
-  tavrock::ApplyCatalogueCaptions(this, m.Language);
-  if (tavrock::IsOnDriveA(m.DataDir, p.DriveADir()) || !ChangeDirectory(PathToQString(m.DataDir))) {
-    m.DataDir = m.ProgramDir;
-    ChangeDirectory(PathToQString(m.ProgramDir));
   }
   return true;
 }
@@ -189,6 +198,12 @@ void hovedmenu::SetTree(const QString& path) {
     auto* sub = new QTreeWidgetItem(item, QStringList(child));
     sub->setData(0, Qt::UserRole, WithoutTrailingSlash(path) + QLatin1Char('/') + child);
   }
+  CentreCurrentDirectory();
+}
+
+void hovedmenu::CentreCurrentDirectory() {
+  if (QTreeWidgetItem* current = dir1_->currentItem())
+    dir1_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }
 
 void hovedmenu::OnDirectoryActivated(QTreeWidgetItem* item) {

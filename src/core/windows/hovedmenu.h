@@ -43,9 +43,14 @@ class hovedmenu : public ChildForm {
 
   QListWidget* List() const { return list2_; }
   QTreeWidget* DirectoryTree() const { return dir1_; }
+  // The directory tree's least height in rows: the data directory in the
+  // middle, six levels above it and six rows of its subfolders below.
+  static constexpr int kTreeRows = 13;
 
  private:
   void SetTree(const QString& path);
+  // Scrolls the tree so that the data directory is in its middle row.
+  void CentreCurrentDirectory();
   void OnDirectoryActivated(QTreeWidgetItem* item);
   bool eventFilter(QObject* watched, QEvent* e) override;
 
