@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -334,6 +335,9 @@ struct Param {
 
 class WindowTexts : public ::testing::TestWithParam<Param> {};
 
+// TAVROCK_WINDOW_PICTURES names a directory that keeps a picture of the main
+// window with each case's window, for a look (run under Xvfb with
+// QT_QPA_PLATFORM=xcb for the real platform's drawing).
 TEST_P(WindowTexts, EveryTextHasTheRoomItNeeds) {
   const WindowCase& c = Cases()[GetParam().Case];
   Desk desk(c.On, GetParam().Language);
@@ -343,6 +347,12 @@ TEST_P(WindowTexts, EveryTextHasTheRoomItNeeds) {
                            << ::testing::PrintToString(desk.P().MessageTexts());
   const std::vector<std::string> cuts = Cuts(form, desk.Main().mdiArea()->viewport());
   EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
+  if (const char* keep = std::getenv("TAVROCK_WINDOW_PICTURES"))
+    desk.Main().grab().save(
+        QString::fromLocal8Bit(keep) + QLatin1Char('/') +
+        QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name())
+            .section(QLatin1Char('/'), -1) +
+        QStringLiteral(".png"));
 }
 
 std::vector<Param> AllParams() {
