@@ -590,7 +590,12 @@ void h1::EndProgram() {
 
 bool h1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !ended_) SetCaption(3, 10);
-  return QMainWindow::event(e);
+  const bool handled = QMainWindow::event(e);
+  // Back from a dialog: the active child has the keys, with its mark.
+  if (e->type() == QEvent::WindowActivate && !ended_)
+    if (QMdiSubWindow* active = mdi_->activeSubWindow())
+      if (auto* child = qobject_cast<ChildForm*>(active->widget())) child->TakeFocus();
+  return handled;
 }
 
 void h1::closeEvent(QCloseEvent* e) {

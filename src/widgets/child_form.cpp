@@ -173,12 +173,23 @@ QWidget* ChildForm::FirstFocus() const {
 }
 
 void ChildForm::FocusFirstControl() {
+  ShowFocusMark();
   if (QWidget* first = FirstFocus()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void ChildForm::ShowFocusMark() {
+  // Qt marks the focused control once a key has moved the focus; at the desk
+  // the keyboard is the way from the start. A click takes the mark away.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void ChildForm::TakeFocus() {
   if (!isVisible()) return;
-  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && isAncestorOf(focus)) return;
+  ShowFocusMark();
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && isAncestorOf(focus)) {
+    focus->update();
+    return;
+  }
   QWidget* target = focusWidget();
   if (target == this || !CanTakeFocus(target)) target = FirstFocus();
   if (target != nullptr)

@@ -98,6 +98,7 @@ class ChildForm : public QWidget {
  private:
   void GrowToLayout();
   QWidget* FirstFocus() const;
+  void ShowFocusMark();
 
   WindowHost& host_;
   bool sized_ = false;  // SetStatedSize has run

@@ -596,5 +596,30 @@ TEST_F(Keyboard, PlayoffPairingAndItsFirstResultByKeys) {
   EXPECT_EQ(Focus(), "playoff2.Text1");
 }
 
+TEST_F(Keyboard, EnterOpensTheTournamentTheListIsOn) {
+  Make(State::RoundOneComplete);
+  m.T = Tournament{};  // closed again: only its files are there
+  ASSERT_TRUE(main->StartUp(false));
+  auto* list = Control<QListWidget>(FormName::Selection, "List2");
+  ASSERT_EQ(list->count(), 1);
+  ASSERT_EQ(Focus(), "hovedmenu.List2");
+  // A list that takes the focus makes its first row current, not selected.
+  list->clearSelection();
+  list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  Press(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(m.T.TournamentOpen, 1);
+  EXPECT_EQ(m.T.TournamentCode, "K417");
+  EXPECT_TRUE(p.Messages.empty()) << p.Messages.front().Text;
+}
+
+TEST_F(Keyboard, AnOpenedWindowShowsWhichControlHasTheFocus) {
+  Make(State::NoRound);
+  main->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  Menu("mnu_su");
+  // Qt marks the focused control only in a window so flagged.
+  EXPECT_TRUE(main->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
 }  // namespace
 }  // namespace tavrock

@@ -234,10 +234,12 @@ void hovedmenu::OpenSelected() {
 
 bool hovedmenu::eventFilter(QObject* watched, QEvent* e) {
   if (watched == list2_ && e->type() == QEvent::KeyPress) {
-    // Enter on the list opens the selected row, as a double-click does: the
-    // keyboard's way to the open action.
+    // Enter on the list opens the row it is on, as a double-click does: the
+    // keyboard's way to the open action. (The list's first row is current,
+    // and not selected, once the list has the focus.)
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (QListWidgetItem* current = list2_->currentItem()) current->setSelected(true);
       command1_->click();
       return true;
     }
