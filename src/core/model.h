@@ -227,6 +227,31 @@ struct Tournament {
   std::string PageHeader;
 };
 
+// The record of player n, or nullptr when n names none of the player records
+// 1..PlayerCount: 0 (no player), 999 (a bye) or a number read from a damaged
+// file. Callers size their per-player lists by PlayerCount, so a record
+// beyond it is none either.
+inline const PlayerRecord* PlayerRecordOf(const Tournament& t, int n) {
+  if (n < 1 || n > t.PlayerCount || static_cast<std::size_t>(n) >= t.Players.size()) return nullptr;
+  return &t.Players[static_cast<std::size_t>(n)];
+}
+inline PlayerRecord* PlayerRecordOf(Tournament& t, int n) {
+  return const_cast<PlayerRecord*>(PlayerRecordOf(static_cast<const Tournament&>(t), n));
+}
+
+// The name of player n; empty when n names no player record.
+inline const std::string& PlayerNameOf(const Tournament& t, int n) {
+  static const std::string none;
+  const PlayerRecord* r = PlayerRecordOf(t, n);
+  return r == nullptr ? none : r->PlayerName;
+}
+
+// True when n names a player record with the active status.
+inline bool IsActivePlayer(const Tournament& t, int n) {
+  const PlayerRecord* r = PlayerRecordOf(t, n);
+  return r != nullptr && r->StatusCode == StatusActive;
+}
+
 // The program-wide values and the open tournament.
 struct Model {
   std::string ProgramDir;  // the program's own directory, ends in "/"

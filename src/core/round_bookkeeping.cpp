@@ -117,9 +117,9 @@ std::optional<MatchTable> ReadMatchBackup(const Model& m) {
 bool IsSoundRound(const Tournament& t, const MatchTable& mt, int d, const std::vector<int>& byes) {
   std::vector<bool> placed(static_cast<std::size_t>(std::max(0, t.PlayerCount)) + 1, false);
   const auto place = [&](int pl) {
-    if (pl < 1 || pl > t.PlayerCount || pl >= static_cast<int>(t.Players.size())) return false;
+    if (!IsActivePlayer(t, pl)) return false;
     const std::size_t i = static_cast<std::size_t>(pl);
-    if (t.Players[i].StatusCode != StatusActive || placed[i]) return false;
+    if (placed[i]) return false;
     placed[i] = true;
     return true;
   };

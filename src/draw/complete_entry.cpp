@@ -17,25 +17,9 @@ namespace tavrock {
 
 namespace {
 
-const PlayerRecord* RecordOf(const Tournament& t, int n) {
-  if (n < 1 || n > t.PlayerCount || n >= static_cast<int>(t.Players.size())) return nullptr;
-  return &t.Players[static_cast<std::size_t>(n)];
-}
-
-bool IsActive(const Tournament& t, int n) {
-  const PlayerRecord* r = RecordOf(t, n);
-  return r != nullptr && r->StatusCode == StatusActive;
-}
-
 bool HasUpfrontBye(const Tournament& t, int n, int round) {
-  const PlayerRecord* r = RecordOf(t, n);
+  const PlayerRecord* r = PlayerRecordOf(t, n);
   return r != nullptr && r->StatusCode == StatusActive && r->UpfrontByes >= round;
-}
-
-const std::string& NameOf(const Tournament& t, int n) {
-  static const std::string none;
-  const PlayerRecord* r = RecordOf(t, n);
-  return r == nullptr ? none : r->PlayerName;
 }
 
 // The first completed round in which a met b, 0 when never.
@@ -56,7 +40,7 @@ bool HadBye(const Tournament& t, int n) {
 }
 
 std::string RowText(const Tournament& t, int n) {
-  return FormatMask(std::to_string(n), "@@@") + " " + NameOf(t, n);
+  return FormatMask(std::to_string(n), "@@@") + " " + PlayerNameOf(t, n);
 }
 
 int LeadingNumber(const std::string& row) {
@@ -70,7 +54,7 @@ std::string NumberText(int n) { return n > 0 ? std::to_string(n) : std::string()
 std::vector<int> PlayersToPlace(const Tournament& t, int round) {
   std::vector<int> players;
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (IsActive(t, n) && !HasUpfrontBye(t, n, round)) players.push_back(n);
+    if (IsActivePlayer(t, n) && !HasUpfrontBye(t, n, round)) players.push_back(n);
   return players;
 }
 
@@ -169,8 +153,8 @@ std::vector<std::string> CompleteEntry::GridHeadings(const Model& m) const {
 std::vector<std::string> CompleteEntry::GridCells(const Model& m, int table) const {
   const TableRow& row = Table(table);
   return {std::to_string(table), NumberText(row.Player1),
-          row.Player1 ? NameOf(m.T, row.Player1) : std::string(), NumberText(row.Player2),
-          row.Player2 ? NameOf(m.T, row.Player2) : std::string()};
+          row.Player1 ? PlayerNameOf(m.T, row.Player1) : std::string(), NumberText(row.Player2),
+          row.Player2 ? PlayerNameOf(m.T, row.Player2) : std::string()};
 }
 
 CompleteEntry::BoxVerdict CompleteEntry::ByeChanged(const Model& m, Platform& p, const std::string& text) {
@@ -185,7 +169,7 @@ CompleteEntry::BoxVerdict CompleteEntry::ByeChanged(const Model& m, Platform& p,
   }
   bye_ = *n;
   if (*n == 0) return v;
-  if (*n > t.PlayerCount || !IsActive(t, *n) || HasUpfrontBye(t, *n, round_)) {
+  if (*n > t.PlayerCount || !IsActivePlayer(t, *n) || HasUpfrontBye(t, *n, round_)) {
     v.KeepFocus = true;
     return v;
   }
@@ -200,7 +184,7 @@ CompleteEntry::BoxVerdict CompleteEntry::ByeChanged(const Model& m, Platform& p,
     v.KeepFocus = true;
     return v;
   }
-  v.Label = NameOf(t, *n);
+  v.Label = PlayerNameOf(t, *n);
   return v;
 }
 
@@ -229,7 +213,7 @@ CompleteEntry::BoxVerdict CompleteEntry::PlayerChanged(const Model& m, Platform&
     p.Beep();
     v.KeepFocus = true;
   } else {
-    v.Label = NameOf(m.T, *n);
+    v.Label = PlayerNameOf(m.T, *n);
   }
   return v;
 }
@@ -273,8 +257,8 @@ CompleteEntry::EnterOutcome CompleteEntry::Enter(const Model& m, Platform& p, co
     out.Focus = box;
     return out;
   };
-  if (!IsActive(t, *p1)) return notActive(*p1, EntryBox::Player1);
-  if (!IsActive(t, *p2)) return notActive(*p2, EntryBox::Player2);
+  if (!IsActivePlayer(t, *p1)) return notActive(*p1, EntryBox::Player1);
+  if (!IsActivePlayer(t, *p2)) return notActive(*p2, EntryBox::Player2);
   // The same in every language for the first player.
   if (HasUpfrontBye(t, *p1, round_))
     return refuse(EntryBox::Player1, true, 0, "This player is awarded an upfront bye");
@@ -328,7 +312,7 @@ CompleteEntry::SaveOutcome CompleteEntry::Save(Model& m, Platform& p, ShellSteps
   // A player placed at a table who may no longer play (dropped meanwhile).
   for (std::size_t i = 1; i < tables_.size(); ++i) {
     for (int n : {tables_[i].Player1, tables_[i].Player2}) {
-      if (n == 0 || (IsActive(t, n) && !HasUpfrontBye(t, n, round_))) continue;
+      if (n == 0 || (IsActivePlayer(t, n) && !HasUpfrontBye(t, n, round_))) continue;
       ShowText(m, p, Msg(m, MsgPlayer_134) + std::to_string(n) + Msg(m, MsgIsNotActive), MsgIcon::None,
                MsgButtons::Ok, true);
       return out;

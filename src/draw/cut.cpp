@@ -34,15 +34,10 @@ struct CutSnapshot {
   int ActivePlayers;
 };
 
-PlayerRecord* PlayerAt(Tournament& t, int n) {
-  if (n < 1 || n > t.PlayerCount || n >= static_cast<int>(t.Players.size())) return nullptr;
-  return &t.Players[static_cast<std::size_t>(n)];
-}
-
 // Every 77 back to 0, with the counters.
 void ReturnCutPlayers(Tournament& t) {
   for (int n = 1; n <= t.PlayerCount; ++n) {
-    PlayerRecord* r = PlayerAt(t, n);
+    PlayerRecord* r = PlayerRecordOf(t, n);
     if (r == nullptr || r->StatusCode != StatusMissedCut) continue;
     r->StatusCode = StatusActive;
     --t.Setup.DroppedCount;
@@ -113,14 +108,14 @@ bool MakeCut(Model& m, Platform& p, int qualifiers, bool undoFirst) {
   int counted = 0;
   for (std::size_t pos = 1; pos < t.Standings.size() && counted < qualifiers; ++pos) {
     const int n = t.Standings[pos].PlayerNo;
-    const PlayerRecord* r = PlayerAt(t, n);
+    const PlayerRecord* r = PlayerRecordOf(t, n);
     if (r == nullptr || r->StatusCode != StatusActive || qualified[static_cast<std::size_t>(n)]) continue;
     qualified[static_cast<std::size_t>(n)] = true;
     ++counted;
   }
   // Players of any other status keep it wherever they stand.
   for (int n = 1; n <= t.PlayerCount; ++n) {
-    PlayerRecord* r = PlayerAt(t, n);
+    PlayerRecord* r = PlayerRecordOf(t, n);
     if (r == nullptr || r->StatusCode != StatusActive || qualified[static_cast<std::size_t>(n)]) continue;
     r->StatusCode = StatusMissedCut;
     ++t.Setup.DroppedCount;

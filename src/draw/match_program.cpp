@@ -19,15 +19,9 @@ namespace {
 constexpr const char* kName23 = "!@@@@@@@@@@@@@@@@@@@@@@@";
 constexpr const char* kNumber3 = "@@@";
 
-const std::string& NameOf(const Tournament& t, int n) {
-  static const std::string none;
-  if (n < 1 || n >= static_cast<int>(t.Players.size())) return none;
-  return t.Players[static_cast<std::size_t>(n)].PlayerName;
-}
-
 // A name as a fixed key part: exactly 23 characters.
 std::string NameKey(const Tournament& t, int n) {
-  std::string s = FormatMask(NameOf(t, n), kName23);
+  std::string s = FormatMask(PlayerNameOf(t, n), kName23);
   s.resize(23, ' ');
   return s;
 }
@@ -101,7 +95,7 @@ MatchProgramGrid MatchProgramByTable(const Model& m, Platform& p, int round) {
   std::size_t row = 1;
   for (int pl : byes) {
     g.Cells[row++] = {
-        "   ", Num3(pl), FormatMask(NameOf(t, pl), kName23), "   ", FormatMask("*** BYE ***", kName23),
+        "   ", Num3(pl), FormatMask(PlayerNameOf(t, pl), kName23), "   ", FormatMask("*** BYE ***", kName23),
         "   "};
   }
   const int used = UsedTables(t, round);
@@ -109,9 +103,9 @@ MatchProgramGrid MatchProgramByTable(const Model& m, Platform& p, int round) {
     const MatchSlot& ms = t.Matches.at(round, s);
     g.Cells[row++] = {Num3(ms.TableNo),
                       Num3(ms.PlayerA),
-                      FormatMask(NameOf(t, ms.PlayerA), kName23),
+                      FormatMask(PlayerNameOf(t, ms.PlayerA), kName23),
                       MatchResultText(t, ms),
-                      FormatMask(NameOf(t, ms.PlayerB), kName23),
+                      FormatMask(PlayerNameOf(t, ms.PlayerB), kName23),
                       Num3(ms.PlayerB)};
   }
   return g;
@@ -146,11 +140,11 @@ MatchProgramGrid MatchProgramByPlayer(Model& m, Platform& p, int round) {
     const int opponent = EntryNumber(key.substr(29, 3)).value_or(0);
     std::vector<std::string>& cells = g.Cells[static_cast<std::size_t>(i) + 1];
     if (opponent == ByeMarker)
-      cells = {Num3(own), FormatMask(NameOf(t, own), kName23), table, FormatMask("***  BYE  ***", kName23),
-               "   "};
+      cells = {Num3(own), FormatMask(PlayerNameOf(t, own), kName23), table,
+               FormatMask("***  BYE  ***", kName23), "   "};
     else
-      cells = {Num3(own), FormatMask(NameOf(t, own), kName23), table,
-               FormatMask(NameOf(t, opponent), kName23), Num3(opponent)};
+      cells = {Num3(own), FormatMask(PlayerNameOf(t, own), kName23), table,
+               FormatMask(PlayerNameOf(t, opponent), kName23), Num3(opponent)};
   }
   return g;
 }
@@ -199,7 +193,7 @@ ReportBuilder ByTableReport(const Model& m, Platform& p, int round) {
 
   const std::vector<int> byes = ByesOf(t, round);
   for (int pl : byes) {
-    std::string line = "      " + NameOf(t, pl) + " (" + std::to_string(pl) + ")";
+    std::string line = "      " + PlayerNameOf(t, pl) + " (" + std::to_string(pl) + ")";
     PadToColumn(line, 38);
     line += "** BYE **";
     if (state != ProgramState::PendingFirst) {
@@ -218,9 +212,9 @@ ReportBuilder ByTableReport(const Model& m, Platform& p, int round) {
   for (int s = 1; s <= used; ++s) {
     const MatchSlot& ms = t.Matches.at(round, s);
     std::string line =
-        Num3(ms.TableNo) + "   " + NameOf(t, ms.PlayerA) + " (" + std::to_string(ms.PlayerA) + ")";
+        Num3(ms.TableNo) + "   " + PlayerNameOf(t, ms.PlayerA) + " (" + std::to_string(ms.PlayerA) + ")";
     PadToColumn(line, 36);
-    line += "- " + NameOf(t, ms.PlayerB) + " (" + std::to_string(ms.PlayerB) + ")";
+    line += "- " + PlayerNameOf(t, ms.PlayerB) + " (" + std::to_string(ms.PlayerB) + ")";
     if (state != ProgramState::PendingFirst) {
       PadToColumn(line, 67);
       const double first = value(ms.PlayerA);
@@ -254,7 +248,7 @@ ReportBuilder ByPlayerReport(const Model& m, Platform& p, int round) {
       line += "  ***  BYE  ***";
     } else {
       const int opponent = EntryNumber(opponentPart).value_or(0);
-      line += "  " + FormatMask(NameOf(t, opponent), kName23) + FormatMask(opponentPart, "@@@@@");
+      line += "  " + FormatMask(PlayerNameOf(t, opponent), kName23) + FormatMask(opponentPart, "@@@@@");
     }
     report.AddLine(line);
     report.BreakIfFull();

@@ -13,14 +13,8 @@ namespace tavrock {
 
 namespace {
 
-const std::string& NameOf(const Tournament& t, int n) {
-  static const std::string none;
-  if (n < 1 || n >= static_cast<int>(t.Players.size())) return none;
-  return t.Players[static_cast<std::size_t>(n)].PlayerName;
-}
-
 std::string PlayerRowText(const Tournament& t, int n) {
-  return FormatMask(std::to_string(n), "@@@") + " " + NameOf(t, n);
+  return FormatMask(std::to_string(n), "@@@") + " " + PlayerNameOf(t, n);
 }
 
 int OtherAt(const MatchSlot& s, int player) { return s.PlayerA == player ? s.PlayerB : s.PlayerA; }
@@ -74,10 +68,10 @@ RemixOutcome PairTwoPlayers(Model& m, Platform& p, const std::string& text1, con
   if (!numB) return Refuse(p, RemixFocus::Text2);
   const int a = *numA;
   const int b = *numB;
-  if (a < 1 || a > t.PlayerCount) return Refuse(p, RemixFocus::Text1);
-  if (b < 1 || b > t.PlayerCount) return Refuse(p, RemixFocus::Text2);
-  if (t.Players[static_cast<std::size_t>(a)].StatusCode > 0) return Refuse(p, RemixFocus::Text1);
-  if (t.Players[static_cast<std::size_t>(b)].StatusCode > 0) return Refuse(p, RemixFocus::Text2);
+  const PlayerRecord* recA = PlayerRecordOf(t, a);
+  if (recA == nullptr || recA->StatusCode > 0) return Refuse(p, RemixFocus::Text1);
+  const PlayerRecord* recB = PlayerRecordOf(t, b);
+  if (recB == nullptr || recB->StatusCode > 0) return Refuse(p, RemixFocus::Text2);
 
   const int d = t.Round.CurrentRound;
   const int tableA = TableOfPlayer(t, d, a);
@@ -106,7 +100,8 @@ RemixOutcome PairTwoPlayers(Model& m, Platform& p, const std::string& text1, con
   }
 
   const auto pairText = [&](int x, int y) {
-    return std::to_string(x) + " " + NameOf(t, x) + " - " + std::to_string(y) + " " + NameOf(t, y);
+    return std::to_string(x) + " " + PlayerNameOf(t, x) + " - " + std::to_string(y) + " " +
+           PlayerNameOf(t, y);
   };
   const std::string question = pairText(a, b) + LineBreak + pairText(o, r) + LineBreak;
   if (p.MessageBox(question, Msg(m, MsgPleaseAcceptThisNewPairing), MsgIcon::Question, MsgButtons::OkCancel,

@@ -11,16 +11,6 @@
 
 namespace tavrock {
 
-namespace {
-
-const std::string& NameOf(const Tournament& t, int n) {
-  static const std::string none;
-  if (n < 1 || n >= static_cast<int>(t.Players.size())) return none;
-  return t.Players[static_cast<std::size_t>(n)].PlayerName;
-}
-
-}  // namespace
-
 Gates TableSwapGates() { return PendingLaterRoundGates(MsgTheTournamentIsCompleted); }
 
 std::vector<std::string> TableSwapRows(const Tournament& t) {
@@ -30,8 +20,8 @@ std::vector<std::string> TableSwapRows(const Tournament& t) {
   for (int s = 1; s <= used; ++s) {
     const MatchSlot& ms = t.Matches.at(d, s);
     rows.push_back(FormatMask(std::to_string(s), "@@@") + " " +
-                   FormatMask(NameOf(t, ms.PlayerA), "!@@@@@@@@@@@@@@@@@@@@@@@") + " - " +
-                   NameOf(t, ms.PlayerB));
+                   FormatMask(PlayerNameOf(t, ms.PlayerA), "!@@@@@@@@@@@@@@@@@@@@@@@") + " - " +
+                   PlayerNameOf(t, ms.PlayerB));
   }
   return rows;
 }

@@ -22,11 +22,6 @@ std::string RightIn(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-const PlayerRecord* PlayerAt(const Tournament& t, int n) {
-  if (n < 1 || n > t.PlayerCount || n >= static_cast<int>(t.Players.size())) return nullptr;
-  return &t.Players[static_cast<std::size_t>(n)];
-}
-
 enum class PrintedList { Master, ByName, ByRating };
 
 std::string PlayerRow(const Model& m, PrintedList list, const PlayerRecord& r, int n) {
@@ -50,7 +45,7 @@ std::vector<std::string> SortedPlayerRows(Model& m, PrintedList list) {
   SortList& sorter = m.Sorter.List1;
   sorter.Clear();
   for (int n = 1; n <= t.PlayerCount; ++n) {
-    const PlayerRecord* r = PlayerAt(t, n);
+    const PlayerRecord* r = PlayerRecordOf(t, n);
     if (r == nullptr || r->StatusCode == StatusDeleted) continue;
     const std::string key =
         list == PrintedList::ByName ? r->PlayerName : RightIn(std::to_string(r->Rating), 4);
@@ -60,7 +55,7 @@ std::vector<std::string> SortedPlayerRows(Model& m, PrintedList list) {
   rows.reserve(static_cast<std::size_t>(sorter.Count()));
   const auto add = [&](int i) {
     const int n = sorter.ValueAt(i);
-    rows.push_back(PlayerRow(m, list, *PlayerAt(t, n), n));
+    rows.push_back(PlayerRow(m, list, *PlayerRecordOf(t, n), n));
   };
   if (list == PrintedList::ByName)
     for (int i = 0; i < sorter.Count(); ++i) add(i);
@@ -129,7 +124,8 @@ std::vector<std::string> PlayerMasterListRows(const Model& m) {
   const Tournament& t = m.T;
   std::vector<std::string> rows;
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (const PlayerRecord* r = PlayerAt(t, n)) rows.push_back(PlayerRow(m, PrintedList::Master, *r, n));
+    if (const PlayerRecord* r = PlayerRecordOf(t, n))
+      rows.push_back(PlayerRow(m, PrintedList::Master, *r, n));
   return rows;
 }
 

@@ -59,11 +59,6 @@ PlayerListGrid Frame(const Model& m, ListKind kind, std::string caption) {
   return g;
 }
 
-const PlayerRecord* PlayerAt(const Tournament& t, int n) {
-  if (n < 1 || n > t.PlayerCount || n >= static_cast<int>(t.Players.size())) return nullptr;
-  return &t.Players[static_cast<std::size_t>(n)];
-}
-
 }  // namespace
 
 Gates PlayerListGates() { return {TournamentOpenGate(), PlayersEnrolledGate()}; }
@@ -82,7 +77,7 @@ PlayerListGrid PlayerMasterListGrid(const Model& m, Platform& p) {
       Frame(m, ListKind::Master,
             Msg(m, MsgMasterListForEvent) + t.Setup.TournamentName + Msg(m, MsgAt) + p.ShortTime());
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (const PlayerRecord* r = PlayerAt(t, n)) g.Cells.push_back(Row(m, ListKind::Master, *r, n));
+    if (const PlayerRecord* r = PlayerRecordOf(t, n)) g.Cells.push_back(Row(m, ListKind::Master, *r, n));
   return g;
 }
 
@@ -93,11 +88,11 @@ PlayerListGrid PlayersByNameGrid(Model& m, Platform& p) {
   SortList& list = m.Sorter.List1;
   list.Clear();
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (const PlayerRecord* r = PlayerAt(t, n); r != nullptr && r->StatusCode != StatusDeleted)
+    if (const PlayerRecord* r = PlayerRecordOf(t, n); r != nullptr && r->StatusCode != StatusDeleted)
       list.SetValue(list.Add(r->PlayerName), n);
   for (int i = 0; i < list.Count(); ++i) {
     const int n = list.ValueAt(i);
-    g.Cells.push_back(Row(m, ListKind::ByName, *PlayerAt(t, n), n));
+    g.Cells.push_back(Row(m, ListKind::ByName, *PlayerRecordOf(t, n), n));
   }
   list.Clear();
   return g;
@@ -109,11 +104,11 @@ PlayerListGrid PlayersByRatingGrid(Model& m, Platform& p) {
   SortList& list = m.Sorter.List1;
   list.Clear();
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (const PlayerRecord* r = PlayerAt(t, n); r != nullptr && r->StatusCode != StatusDeleted)
+    if (const PlayerRecord* r = PlayerRecordOf(t, n); r != nullptr && r->StatusCode != StatusDeleted)
       list.SetValue(list.Add(RightIn(std::to_string(r->Rating), 4)), n);
   for (int i = list.Count() - 1; i >= 0; --i) {
     const int n = list.ValueAt(i);
-    g.Cells.push_back(Row(m, ListKind::ByRating, *PlayerAt(t, n), n));
+    g.Cells.push_back(Row(m, ListKind::ByRating, *PlayerRecordOf(t, n), n));
   }
   return g;
 }

@@ -12,11 +12,6 @@ namespace tavrock {
 
 namespace {
 
-const PlayerRecord* PlayerAt(const Tournament& t, int n) {
-  if (n < 1 || n > t.PlayerCount || n >= static_cast<int>(t.Players.size())) return nullptr;
-  return &t.Players[static_cast<std::size_t>(n)];
-}
-
 bool SameWithoutCase(const std::string& a, const std::string& b) {
   return !SortKeyLess(a, b) && !SortKeyLess(b, a);
 }
@@ -48,7 +43,7 @@ std::vector<SearchNameRow> SearchNameRows(const Model& m) {
   const Tournament& t = m.T;
   SortList order;
   for (int n = 1; n <= t.PlayerCount; ++n)
-    if (const PlayerRecord* r = PlayerAt(t, n)) order.SetValue(order.Add(r->PlayerName), n);
+    if (const PlayerRecord* r = PlayerRecordOf(t, n)) order.SetValue(order.Add(r->PlayerName), n);
   std::vector<SearchNameRow> rows;
   rows.reserve(static_cast<std::size_t>(order.Count()));
   for (int i = 0; i < order.Count(); ++i) rows.push_back({order.KeyAt(i), order.ValueAt(i)});
@@ -64,7 +59,7 @@ std::vector<bool> SearchSelection(const std::vector<SearchNameRow>& rows, const 
 }
 
 int RegularByes(const Tournament& t, int playerNo) {
-  const PlayerRecord* r = PlayerAt(t, playerNo);
+  const PlayerRecord* r = PlayerRecordOf(t, playerNo);
   if (r == nullptr || playerNo > t.PlayerRounds.PerRound()) return 0;
   const int last = std::min(t.Round.RoundsCompleted, t.PlayerRounds.Rounds());
   int byes = 0;
@@ -79,7 +74,7 @@ std::optional<StandingsPlace> ActiveStandingsPlace(const Model& m, int playerNo)
   int rank = 0;
   for (int pos = 1; pos <= last; ++pos) {
     const StandingsRow& row = t.Standings[static_cast<std::size_t>(pos)];
-    const PlayerRecord* r = PlayerAt(t, row.PlayerNo);
+    const PlayerRecord* r = PlayerRecordOf(t, row.PlayerNo);
     if (r != nullptr && r->StatusCode == StatusActive) ++rank;
     if (row.PlayerNo == playerNo) return StandingsPlace{rank, row.Points};
   }
@@ -88,7 +83,7 @@ std::optional<StandingsPlace> ActiveStandingsPlace(const Model& m, int playerNo)
 
 std::vector<std::string> PlayerDataLines(const Model& m, Platform& p, int playerNo) {
   const Tournament& t = m.T;
-  const PlayerRecord* r = PlayerAt(t, playerNo);
+  const PlayerRecord* r = PlayerRecordOf(t, playerNo);
   if (r == nullptr) return {};
   const bool active = r->StatusCode == StatusActive;
   std::vector<std::string> lines;

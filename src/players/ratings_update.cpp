@@ -170,8 +170,8 @@ RatingsApplied ApplyRatings(Model& m, const RatingsFile& file) {
   SortList& list = m.Sorter.List1;
   list.Clear();
   for (const RatingsRecord& r : file.Records) AddEntry(list, r.MemberNo, r.Rating);
-  for (int i = 1; i <= t.PlayerCount && i < static_cast<int>(t.Players.size()); ++i)
-    t.Players[static_cast<std::size_t>(i)].Rating = DefaultRating;
+  for (int i = 1; i <= t.PlayerCount; ++i)
+    if (PlayerRecord* r = PlayerRecordOf(t, i)) r->Rating = DefaultRating;
   for (int i = 1; i <= t.PreRegCount && i < static_cast<int>(t.PreRegs.size()); ++i)
     t.PreRegs[static_cast<std::size_t>(i)].Rating = DefaultRating;
   RatingsApplied applied;

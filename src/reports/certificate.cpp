@@ -25,7 +25,7 @@ std::string RoundLine(const Model& m, double own, int opponent, double opponentP
   if (opponent == ByeMarker) return Blanks(18) + FormatMask(Plain(own), f.Mask) + Blanks(4) + Msg(m, MsgBye);
   std::string score = FormatMask(Plain(own), f.Mask) + "-" + Plain(opponentPoints);
   if (score.size() < f.Width) score += std::string(f.Width - score.size(), ' ');
-  return Blanks(18) + score + " " + Msg(m, MsgAgainst) + NameOf(m, opponent);
+  return Blanks(18) + score + " " + Msg(m, MsgAgainst) + PlayerNameOf(m.T, opponent);
 }
 
 int RankOf(const Model& m, int player, const CertificateInputs& in, double& points) {
@@ -60,7 +60,7 @@ std::vector<std::string> CertificateLines(const Model& m, Platform& p, int playe
   lines.push_back(Blanks(18) + Msg(m, MsgTournamentPerformanceCertificate));
   lines.push_back(Blanks(18) + Underline(Msg(m, MsgTournamentPerformanceCertificate)));
   empty(2);
-  lines.push_back(Blanks(18) + Msg(m, MsgPlayer_562) + NameOf(m, player));
+  lines.push_back(Blanks(18) + Msg(m, MsgPlayer_562) + PlayerNameOf(m.T, player));
   empty(4);
   lines.push_back((t.Setup.Sanctioned == 1 ? Msg(m, MsgSanctioned_563) : std::string("   ")) +
                   Msg(m, MsgTournament) + t.Setup.TournamentName + " " + p.ShortDate());
@@ -143,7 +143,7 @@ std::vector<std::string> CertificateLines(const Model& m, Platform& p, int playe
         lastWon = ownScore > otherScore;
         lines.push_back(Blanks(19) + (lastWon ? Msg(m, MsgWon) + "  " : Msg(m, MsgLost) + " ") +
                         std::to_string(ownScore) + "-" + std::to_string(otherScore) + " " +
-                        Msg(m, MsgAgainst) + NameOf(m, t.Playoff.at(other, 3 * s - 1)));
+                        Msg(m, MsgAgainst) + PlayerNameOf(m.T, t.Playoff.at(other, 3 * s - 1)));
       }
     empty(3);
     lines.push_back(Msg(
@@ -196,7 +196,7 @@ void RunCertificates(Model& m, Platform& p) {
     if (!typed) return;
     const std::optional<int> player = CertificateNumber(m, *typed);
     if (!player) return;
-    const PlayerRecord* rec = PlayerOrNull(m, *player);
+    const PlayerRecord* rec = PlayerRecordOf(m.T, *player);
     if (rec && rec->StatusCode <= 0) {
       m.T.CertificatePlayer = *player;
       if (const std::optional<CertificateInputs> in = ReadCertificateInputs(m, p))

@@ -21,7 +21,7 @@ std::vector<std::vector<std::string>> MasterListGrid(const Model& m) {
   rows.push_back(
       {Msg(m, MsgNo_33), Msg(m, MsgName), m.T.Setup.NumberSystemName, Msg(m, MsgByes), Msg(m, MsgRemarks)});
   for (int i = 1; i <= m.T.PlayerCount; ++i) {
-    const PlayerRecord* r = PlayerOrNull(m, i);
+    const PlayerRecord* r = PlayerRecordOf(m.T, i);
     if (!r) break;
     rows.push_back({RightIn(i, 3), LeftIn(r->PlayerName, 23), RightIn(r->MemberNo, 8),
                     r->UpfrontByes > 0 ? std::to_string(r->UpfrontByes) : " ",
@@ -39,7 +39,7 @@ ReportBuilder MasterListPages(const Model& m, Platform& p) {
                   {Blanks(13) + Msg(m, MsgTBMasterListForEvent) + m.T.Setup.EventId, "",
                    Blanks(13) + Msg(m, MsgNoNameTBNumberByes), ""});
   for (int i = 1; i <= m.T.PlayerCount; ++i) {
-    const PlayerRecord* rec = PlayerOrNull(m, i);
+    const PlayerRecord* rec = PlayerRecordOf(m.T, i);
     if (!rec) break;
     if (r.LineCount() > m.LinesPerPage) r.NewReportPage();  // only when another player follows
     std::string line = Blanks(11) + RightIn(i, 4) + " " + LeftIn(rec->PlayerName, 23) + Blanks(5) +

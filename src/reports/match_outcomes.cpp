@@ -67,25 +67,14 @@ std::vector<PlayoffOutcome> DecidedPlayoffMatches(const Model& m) {
     for (int pair = 1; pair <= 8; ++pair) {
       if (!IsDecidedPlayoffMatch(m.T.Playoff, stage, pair)) continue;
       const PlayoffOutcome o = PlayoffMatchOutcome(m.T.Playoff, stage, pair);
-      if (PlayerOrNull(m, o.Winner) && PlayerOrNull(m, o.Loser)) out.push_back(o);
+      if (PlayerRecordOf(m.T, o.Winner) && PlayerRecordOf(m.T, o.Loser)) out.push_back(o);
     }
   return out;
 }
 
-const PlayerRecord* PlayerOrNull(const Model& m, int playerNo) {
-  if (playerNo < 1 || playerNo > m.T.PlayerCount) return nullptr;
-  if (static_cast<std::size_t>(playerNo) >= m.T.Players.size()) return nullptr;
-  return &m.T.Players[static_cast<std::size_t>(playerNo)];
-}
-
 std::string MemberNoOf(const Model& m, int playerNo) {
-  const PlayerRecord* r = PlayerOrNull(m, playerNo);
+  const PlayerRecord* r = PlayerRecordOf(m.T, playerNo);
   return r ? r->MemberNo : std::string();
-}
-
-std::string NameOf(const Model& m, int playerNo) {
-  const PlayerRecord* r = PlayerOrNull(m, playerNo);
-  return r ? r->PlayerName : std::string();
 }
 
 }  // namespace tavrock

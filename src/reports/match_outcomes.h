@@ -59,12 +59,7 @@ std::vector<PlayoffOutcome> DecidedPlayoffMatches(const Model& m);
 // report has a playoff part. A missing or unreadable file is silent.
 bool ReadPlayoffForReport(Model& m);
 
-// The player's record when the number names one, else nullptr: numbers read
-// from files are checked before they are used.
-const PlayerRecord* PlayerOrNull(const Model& m, int playerNo);
 // The member number of the player, "" for a number that names nobody.
 std::string MemberNoOf(const Model& m, int playerNo);
-// The name of the player, "" for a number that names nobody.
-std::string NameOf(const Model& m, int playerNo);
 
 }  // namespace tavrock

@@ -72,7 +72,7 @@ ReportBuilder ProgressReportPages(const Model& m, Platform& p) {
   const int players = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
   bool blockDue = false;
   for (int pl = 1; pl <= players; ++pl) {
-    const PlayerRecord* rec = PlayerOrNull(m, pl);
+    const PlayerRecord* rec = PlayerRecordOf(m.T, pl);
     if (!rec || rec->StatusCode == StatusDeleted) continue;
     if (blockDue) {
       r.NewReportPage();
@@ -95,7 +95,7 @@ ReportBuilder ProgressReportPages(const Model& m, Platform& p) {
             false);
       } else if (own.Opponent > 0 && own.Opponent <= players) {
         const double other = t.PlayerRounds.at(rd, own.Opponent).RoundPoints;
-        entry(" " + RightIn(own.Opponent, 4) + LeftIn(NameOf(m, own.Opponent), 23) + RightIn(rd, 2) +
+        entry(" " + RightIn(own.Opponent, 4) + LeftIn(PlayerNameOf(m.T, own.Opponent), 23) + RightIn(rd, 2) +
                   ResultPart(m, rd, pl, own.RoundPoints, other),
               true);
       } else if (own.Opponent == 0 && rec->StatusCode == rd) {

@@ -36,7 +36,7 @@ std::optional<int> QueriedPlayer(const Model& m, const std::string& typed) {
 
 std::vector<std::string> WhoMetWhoLines(const Model& m, const std::string& typed, int player) {
   const Tournament& t = m.T;
-  std::vector<std::string> rows{"(" + typed + ") " + NameOf(m, player) + Msg(m, MsgHasMet), BlankRow};
+  std::vector<std::string> rows{"(" + typed + ") " + PlayerNameOf(m.T, player) + Msg(m, MsgHasMet), BlankRow};
   const std::size_t heading = rows.size();
   const int d = std::min(t.Round.CurrentRound, t.PlayerRounds.Rounds());
   if (player >= 1 && player <= t.PlayerRounds.PerRound())
@@ -47,7 +47,7 @@ std::vector<std::string> WhoMetWhoLines(const Model& m, const std::string& typed
       } else if (own.Opponent > 0 && own.Opponent <= t.PlayerRounds.PerRound()) {
         rows.push_back(RightIn(r, 2) + " " + Plain(own.RoundPoints) + "-" +
                        Plain(t.PlayerRounds.at(r, own.Opponent).RoundPoints) + " (" +
-                       RightIn(own.Opponent, 3) + ") " + NameOf(m, own.Opponent));
+                       RightIn(own.Opponent, 3) + ") " + PlayerNameOf(m.T, own.Opponent));
       }
     }
   if (rows.size() == heading) rows.push_back(Msg(m, MsgNobody));
@@ -64,7 +64,7 @@ std::vector<std::string> ByesUpToNowLines(const Model& m) {
     for (int p = 1; p <= n; ++p)
       if (t.PlayerRounds.at(r, p).Opponent == ByeMarker) {
         any = true;
-        rows.push_back(" " + RightIn(r, 2) + " (" + RightIn(p, 3) + ") " + NameOf(m, p));
+        rows.push_back(" " + RightIn(r, 2) + " (" + RightIn(p, 3) + ") " + PlayerNameOf(m.T, p));
       }
   if (!any) rows.push_back(Msg(m, MsgNone_205));
   return rows;
@@ -75,7 +75,7 @@ std::vector<std::string> DropOutLines(const Model& m) {
   auto list = [&](bool missedCut) {
     bool any = false;
     for (int p = 1; p <= m.T.PlayerCount; ++p) {
-      const PlayerRecord* rec = PlayerOrNull(m, p);
+      const PlayerRecord* rec = PlayerRecordOf(m.T, p);
       if (!rec) break;
       const bool match = missedCut ? rec->StatusCode == StatusMissedCut
                                    : rec->StatusCode >= 1 && rec->StatusCode <= StatusMissedCut - 1;
@@ -97,7 +97,7 @@ std::vector<std::string> UpfrontByeLines(const Model& m) {
   std::vector<std::string> rows{Msg(m, MsgPlayersReceivingUpfrontByes), BlankRow};
   bool any = false;
   for (int p = 1; p <= m.T.PlayerCount; ++p) {
-    const PlayerRecord* rec = PlayerOrNull(m, p);
+    const PlayerRecord* rec = PlayerRecordOf(m.T, p);
     if (!rec) break;
     if (rec->StatusCode >= StatusDeleted || rec->UpfrontByes <= 0) continue;
     any = true;

@@ -69,8 +69,8 @@ RankingExport BuildRankingExport(const Model& m, const DateTimeValue& today, boo
   w.Text(date);
   w.EndLine();
   for (const VisitedSwissMatch& v : DecidedSwissMatches(m, m.T.Round.RoundsCompleted)) {
-    const PlayerRecord* first = PlayerOrNull(m, v.Outcome.First);
-    const PlayerRecord* second = PlayerOrNull(m, v.Outcome.Second);
+    const PlayerRecord* first = PlayerRecordOf(m.T, v.Outcome.First);
+    const PlayerRecord* second = PlayerRecordOf(m.T, v.Outcome.Second);
     if (!first || !second) continue;
     auto qualifies = [](const PlayerRecord& r) { return r.RankingId > 0 || r.MemberNo.size() > 4; };
     if (!qualifies(*first) && !qualifies(*second)) {
@@ -83,8 +83,8 @@ RankingExport BuildRankingExport(const Model& m, const DateTimeValue& today, boo
   }
   if (withPlayoff) {
     for (const PlayoffOutcome& o : DecidedPlayoffMatches(m)) {
-      const Identity a = IdentityOf(*PlayerOrNull(m, o.Winner), true, file.Failures);
-      const Identity b = IdentityOf(*PlayerOrNull(m, o.Loser), true, file.Failures);
+      const Identity a = IdentityOf(*PlayerRecordOf(m.T, o.Winner), true, file.Failures);
+      const Identity b = IdentityOf(*PlayerRecordOf(m.T, o.Loser), true, file.Failures);
       WriteMatch(w, a, b, o.Winner, o.Loser, false);
     }
   }

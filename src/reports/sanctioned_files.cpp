@@ -80,7 +80,7 @@ std::string BuildMasterListFile(const Model& m) {
   w.Text(m.T.Setup.EventId);
   w.EndLine();
   for (int i = 1; i <= m.T.PlayerCount; ++i) {
-    const PlayerRecord* r = PlayerOrNull(m, i);
+    const PlayerRecord* r = PlayerRecordOf(m.T, i);
     if (!r) break;
     w.Int(i);
     w.Text(r->PlayerName);

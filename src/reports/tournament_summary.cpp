@@ -83,7 +83,7 @@ std::string TopEightRowText(const Model& m, const std::vector<TopEightRow>& top,
   const StandingsRow none;
   if (!st) st = &none;
   std::string text =
-      std::to_string(k + 1) + RightIn(row.PlayerNo, 4) + "  " + LeftIn(NameOf(m, row.PlayerNo), 23);
+      std::to_string(k + 1) + RightIn(row.PlayerNo, 4) + "  " + LeftIn(PlayerNameOf(m.T, row.PlayerNo), 23);
   if (t.HalfPoints)
     text += (st->Points < 10 ? " " : "") + FormatMask(st->Points, "fixed", '.');
   else
@@ -102,7 +102,7 @@ std::string TopEightRowText(const Model& m, const std::vector<TopEightRow>& top,
     text += "  " + Msg(m, row.MetNo1 ? MsgYes : MsgNo_179);
   const bool narrow = paper || (t.Setup.PointConversion && t.Setup.TiebreakSystem == WinPercentage);
   text += RightIn(row.GamesAgainstTop8, narrow ? 3 : 4);
-  const PlayerRecord* rec = PlayerOrNull(m, row.PlayerNo);
+  const PlayerRecord* rec = PlayerRecordOf(m.T, row.PlayerNo);
   text += RightIn(rec ? rec->UpfrontByes : 0, 5);
   return text;
 }
@@ -131,7 +131,7 @@ void Body(const Model& m, Sink& out, bool paper, bool withPlayoff) {
   if (withPlayoff) {
     const int a = t.PlayoffSize == 4 ? 4 : t.PlayoffSize == 8 ? 7 : 10;
     const PlayoffGrid& g = t.Playoff;
-    auto name = [&](int slot) { return NameOf(m, g.at(slot, a + 1)); };
+    auto name = [&](int slot) { return PlayerNameOf(m.T, g.at(slot, a + 1)); };
     const int s1 = g.at(1, a + 2), s2 = g.at(2, a + 2), s3 = g.at(3, a + 2), s4 = g.at(4, a + 2);
     const std::string heading = Msg(m, t.Round.DoubleRole == 2 ? MsgFinalResultOfTheDouble
                                        : IsSingleTournament(m) ? MsgFinalResult
@@ -213,7 +213,7 @@ void Body(const Model& m, Sink& out, bool paper, bool withPlayoff) {
       if (t.PlayerRounds.at(r, pl).Opponent == ByeMarker) {
         any = true;
         out.ListRow((paper ? Msg(m, MsgRound_41) : Msg(m, MsgRound_23) + " ") + RightIn(r, 2) + ": " +
-                    RightIn(pl, 3) + " " + NameOf(m, pl));
+                    RightIn(pl, 3) + " " + PlayerNameOf(m.T, pl));
       }
   if (!any) out.Line(Msg(m, paper ? MsgNone_205 : MsgNone_341), 0);
   out.Line("", 0);
@@ -226,7 +226,7 @@ void Body(const Model& m, Sink& out, bool paper, bool withPlayoff) {
   any = false;
   for (int r = 1; r <= c; ++r)
     for (int pl = 1; pl <= n; ++pl) {
-      const PlayerRecord* rec = PlayerOrNull(m, pl);
+      const PlayerRecord* rec = PlayerRecordOf(m.T, pl);
       if (rec && rec->StatusCode == r) {
         any = true;
         out.ListRow(Msg(m, MsgAfterRound_549) + RightIn(r, 2) + ": " + RightIn(pl, 3) + " " +
@@ -261,7 +261,7 @@ std::vector<TopEightRow> TopEight(const Model& m) {
   std::vector<TopEightRow> top;
   for (std::size_t i = 1; i < t.Standings.size() && top.size() < 8; ++i) {
     const int no = t.Standings[i].PlayerNo;
-    const PlayerRecord* rec = PlayerOrNull(m, no);
+    const PlayerRecord* rec = PlayerRecordOf(m.T, no);
     if (rec && rec->StatusCode == StatusActive) top.push_back({no, 0, 0});
   }
   const int c = std::min(t.Round.RoundsCompleted, t.PlayerRounds.Rounds());

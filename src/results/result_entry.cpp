@@ -35,21 +35,14 @@ std::string Upper(const std::string& s) {
 
 }  // namespace
 
-const std::string& EntryPlayerName(const Tournament& t, int player) {
-  static const std::string none;
-  if (player < 1 || player >= static_cast<int>(t.Players.size())) return none;
-  return t.Players[static_cast<std::size_t>(player)].PlayerName;
-}
-
 const MatchSlot* UsedResultTable(const Tournament& t, int round, int slot) {
   const MatchTable& g = t.Matches;
   if (round < 1 || round > g.Rounds() || slot < 1 || slot > g.PerRound() || slot > SlotCount(t))
     return nullptr;
   const MatchSlot& table = g.at(round, slot);
-  const auto known = [&](int player) {
-    return player >= 1 && player <= t.PlayerCount && player < static_cast<int>(t.Players.size());
-  };
-  return table.TableNo > 0 && known(table.PlayerA) && known(table.PlayerB) ? &table : nullptr;
+  const bool known =
+      PlayerRecordOf(t, table.PlayerA) != nullptr && PlayerRecordOf(t, table.PlayerB) != nullptr;
+  return table.TableNo > 0 && known ? &table : nullptr;
 }
 
 std::vector<int> UsedTableSlots(const Tournament& t, int round) {
@@ -81,8 +74,8 @@ ResultEntryLists FillResultEntryLists(const Tournament& t, int round, bool outst
     const MatchSlot& table = t.Matches.at(round, slot);
     if (outstandingOnly && table.HasResult()) continue;
     lists.Tables.push_back({ResultEntryTableLine(t, round, slot, outstandingOnly), slot});
-    lists.Names.push_back({EntryPlayerName(t, table.PlayerA), slot});
-    lists.Names.push_back({EntryPlayerName(t, table.PlayerB), slot});
+    lists.Names.push_back({PlayerNameOf(t, table.PlayerA), slot});
+    lists.Names.push_back({PlayerNameOf(t, table.PlayerB), slot});
   }
   std::stable_sort(
       lists.Names.begin(), lists.Names.end(),

@@ -30,9 +30,6 @@ std::vector<int> UsedTableSlots(const Tournament& t, int round);
 // tournament, else nullptr.
 const MatchSlot* UsedResultTable(const Tournament& t, int round, int slot);
 
-// A player's name; empty for a number outside the player records.
-const std::string& EntryPlayerName(const Tournament& t, int player);
-
 // List1's line of a table. With outstandingOnly: the table number in 3
 // characters. Otherwise the number and a blank, " 0-0 " for a stored 0-0
 // under the point score system, and the round points "A-B" when either

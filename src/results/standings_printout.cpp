@@ -39,9 +39,7 @@ std::string WinPctField(double value, char decimalSign) {
 }
 
 bool IsShown(const Tournament& t, int position) {
-  const int player = t.Standings[static_cast<std::size_t>(position)].PlayerNo;
-  return player >= 1 && player < static_cast<int>(t.Players.size()) &&
-         t.Players[static_cast<std::size_t>(player)].StatusCode == StatusActive;
+  return IsActivePlayer(t, t.Standings[static_cast<std::size_t>(position)].PlayerNo);
 }
 
 }  // namespace
@@ -61,11 +59,10 @@ std::vector<std::string> StandingsPrintTitleLines(const Model& m, bool finalForm
 std::string StandingsPrintLine(const Model& m, int rank, int position, bool finalForm, char decimalSign) {
   const Tournament& t = m.T;
   const StandingsRow& s = t.Standings[static_cast<std::size_t>(position)];
-  std::string line =
-      std::string(5, ' ') + FormatMask(static_cast<double>(rank), "@@@") +
-      FormatMask(static_cast<double>(s.PlayerNo), "@@@@@@") + "  " +
-      FormatMask(t.Players[static_cast<std::size_t>(s.PlayerNo)].PlayerName, "!@@@@@@@@@@@@@@@@@@@@@@@") +
-      PointsField(t, s.Points, decimalSign);
+  std::string line = std::string(5, ' ') + FormatMask(static_cast<double>(rank), "@@@") +
+                     FormatMask(static_cast<double>(s.PlayerNo), "@@@@@@") + "  " +
+                     FormatMask(PlayerNameOf(t, s.PlayerNo), "!@@@@@@@@@@@@@@@@@@@@@@@") +
+                     PointsField(t, s.Points, decimalSign);
   if (!Converts(t)) return line + FormatMask(s.Resistance, "@@@@@@@@@", decimalSign);
   if (!finalForm) return line;
   if (t.Setup.TiebreakSystem == SumOfRatios)

@@ -20,8 +20,7 @@ bool WinPct(const Tournament& t) { return t.Setup.TiebreakSystem != SumOfRatios;
 // The player of a standings position when he is shown (active), else 0.
 int ShownPlayer(const Tournament& t, int position) {
   const int player = t.Standings[static_cast<std::size_t>(position)].PlayerNo;
-  if (player < 1 || player >= static_cast<int>(t.Players.size())) return 0;
-  return t.Players[static_cast<std::size_t>(player)].StatusCode == StatusActive ? player : 0;
+  return IsActivePlayer(t, player) ? player : 0;
 }
 
 // In the provisional standings: the player's first table of the current
@@ -141,8 +140,7 @@ ViewGrid BuildStandingsGrid(const Model& m, char decimalSign) {
     if (marks && LacksCurrentResult(t, player)) rankText += '*';
     g.Set(row, 0, rankText);
     g.Set(row, 1, FormatMask(static_cast<double>(player), "@@@"));
-    g.Set(row, 2,
-          FormatMask(t.Players[static_cast<std::size_t>(player)].PlayerName, "!@@@@@@@@@@@@@@@@@@@@@@@"));
+    g.Set(row, 2, FormatMask(PlayerNameOf(t, player), "!@@@@@@@@@@@@@@@@@@@@@@@"));
     g.Set(row, 3, FormatMask(s.Points, pointsMask, decimalSign));
     g.Set(row, resistanceCol, FormatMask(s.Resistance, pointsMask, decimalSign));
     if (converts && !winPct) {

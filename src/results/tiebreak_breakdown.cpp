@@ -118,12 +118,6 @@ std::vector<int> OpponentsOf(const RoundReader& rr, RoundSpan span, int player) 
   return opponents;
 }
 
-const std::string& NameOf(const Tournament& t, int player) {
-  static const std::string none;
-  if (player < 1 || player >= static_cast<int>(t.Players.size())) return none;
-  return t.Players[static_cast<std::size_t>(player)].PlayerName;
-}
-
 double Work(const Tournament& t, int value, int player) {
   return player >= 1 && player <= t.TiebreakWork.Players() ? t.TiebreakWork.at(value, player) : 0.0;
 }
@@ -192,7 +186,7 @@ void FillRatio(const Model& m, int player, char dec, ViewGrid& g) {
   const auto row = [&](int r, int who) {
     const PlayerFigures f = FiguresOf(rr, span, who);
     g.Set(r, 0, Int(who, "@@@"));
-    g.Set(r, 1, FormatMask(NameOf(t, who), kNameMask));
+    g.Set(r, 1, FormatMask(PlayerNameOf(t, who), kNameMask));
     g.Set(r, 2, Int(f.MatchesPlayed, "@@"));
     g.Set(r, 3, Num(f.MatchesWon, "fixed", dec));
     g.Set(r, 4, f.MatchesPlayed > 0 ? Num(f.MatchRatio() * 100, "fixed", dec) : kZero6);
@@ -225,7 +219,7 @@ void FillResistance(const Model& m, int player, char dec, ViewGrid& g) {
   const int ownPlayed = FiguresOf(rr, span, player).MatchesPlayed;
   const double factor = ownPlayed > 0 ? static_cast<double>(rounds) / ownPlayed : 1.0;
   g.Set(2, 0, Int(player, "@@@"));
-  g.Set(2, 1, FormatMask(NameOf(t, player), kNameMask));
+  g.Set(2, 1, FormatMask(PlayerNameOf(t, player), kNameMask));
   g.Set(2, 2, Int(rounds, "@@"));
   g.Set(2, 3, Int(ownPlayed, "@@"));
   g.Set(2, 5, Num(factor, "fixed", dec));
@@ -242,7 +236,7 @@ void FillResistance(const Model& m, int player, char dec, ViewGrid& g) {
     const double oppFactor = played > 0 ? static_cast<double>(rounds) / played : 0.0;
     const double resistance = played > 0 ? RoundHalfAway(points * oppFactor, 0) : std::floor(points);
     g.Set(r, 0, Int(o, "@@@"));
-    g.Set(r, 1, FormatMask(NameOf(t, o), kNameMask));
+    g.Set(r, 1, FormatMask(PlayerNameOf(t, o), kNameMask));
     g.Set(r, 2, Int(rounds, "@@"));
     g.Set(r, 3, Int(played, "@@"));
     g.Set(r, 4, Num(points, "@@", dec));
@@ -284,7 +278,7 @@ void FillWinPercentage(const Model& m, int player, char dec, ViewGrid& g) {
   const bool tie2Shown = ownPlayed > 0 && s.DuelWonPoints > 0;
   const double tie2 = tie2Shown ? ownPoints / (ownPlayed * s.DuelWonPoints) * 100 : 0;
   g.Set(2, 0, std::to_string(player));
-  g.Set(2, 1, NameOf(t, player));
+  g.Set(2, 1, PlayerNameOf(t, player));
   g.Set(2, 5, Num(ownPlayed, "@@@", dec));
   g.Set(2, 6, Num(ownPoints, "@@@", dec));
   g.Set(2, 7, tie2Shown ? Num(tie2, "0.0000", dec) : Num(0, "fixed", dec));
@@ -300,7 +294,7 @@ void FillWinPercentage(const Model& m, int player, char dec, ViewGrid& g) {
     const double oppDuelPoints =
         f.DuelsWonOnly * static_cast<double>(s.DuelWonPoints) + f.DrawnDuels * s.DuelDrawnPoints;
     g.Set(r, 0, Int(o, "@@@"));
-    g.Set(r, 1, FormatMask(NameOf(t, o), kNameMask));
+    g.Set(r, 1, FormatMask(PlayerNameOf(t, o), kNameMask));
     g.Set(r, 2, Int(f.Wins, "@@") + "/" + std::to_string(f.Draws));
     g.Set(r, 3, Num(points, "@@", dec));
     g.Set(r, 5, Int(f.DuelsPlayed, "@@@"));

@@ -94,7 +94,7 @@ TEST(ResultEntryListsTest, TableOfAPlayerOutsideTheRecordsIsNotListed) {
   f.t().Matches.at(1, 2).PlayerB = 7;  // a damaged table
   EXPECT_EQ(Items(FillResultEntryLists(f.t(), 1, true).Tables), (ItemList{{"  1", 1}}));
   EXPECT_EQ(UsedResultTable(f.t(), 1, 2), nullptr);
-  EXPECT_EQ(EntryPlayerName(f.t(), 7), "");
+  EXPECT_EQ(PlayerNameOf(f.t(), 7), "");
 }
 
 TEST(ResultEntryInfoTest, PointScoreWithValidation) {

@@ -295,8 +295,7 @@ std::vector<FinalStandingsLine> FinalStandingsLines(const Model& m) {
   for (int pos = 1; pos <= n && pos < static_cast<int>(t.Standings.size()); ++pos) {
     const StandingsRow& row = t.Standings[static_cast<std::size_t>(pos)];
     const int pno = row.PlayerNo;
-    if (pno <= 0 || pno > n || pno >= static_cast<int>(t.Players.size())) continue;
-    if (t.Players[static_cast<std::size_t>(pno)].StatusCode != StatusActive) continue;
+    if (!IsActivePlayer(t, pno)) continue;
     FinalStandingsLine line;
     line.Items = {static_cast<double>(pno), row.Points, row.Resistance};
     if (t.Setup.TiebreakSystem == WinPercentage) {
@@ -325,8 +324,10 @@ void RecountPlayerCounters(Model& m) {
   t.ActivePlayers = 0;
   t.Setup.DeletedCount = 0;
   t.Setup.DroppedCount = 0;
-  for (int i = 1; i <= t.PlayerCount && i < static_cast<int>(t.Players.size()); ++i) {
-    const int status = t.Players[static_cast<std::size_t>(i)].StatusCode;
+  for (int i = 1; i <= t.PlayerCount; ++i) {
+    const PlayerRecord* r = PlayerRecordOf(t, i);
+    if (r == nullptr) continue;
+    const int status = r->StatusCode;
     if (status == StatusActive)
       ++t.ActivePlayers;
     else if (status == StatusDeleted)

@@ -1,6 +1,5 @@
 #include "core/tournament/status_lines.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/format_mask.h"
@@ -33,11 +32,10 @@ void UpdateRatingAverage(Tournament& t) {
   if (!firstRoundPending && t.RatingAverage != 0) return;
   double sum = 0;
   int counted = 0;
-  const int last = std::min(t.PlayerCount, static_cast<int>(t.Players.size()) - 1);
-  for (int p = 1; p <= last; ++p) {
-    const PlayerRecord& rec = t.Players[static_cast<std::size_t>(p)];
-    if (rec.StatusCode == StatusDeleted) continue;
-    sum += rec.Rating;
+  for (int p = 1; p <= t.PlayerCount; ++p) {
+    const PlayerRecord* rec = PlayerRecordOf(t, p);
+    if (rec == nullptr || rec->StatusCode == StatusDeleted) continue;
+    sum += rec->Rating;
     ++counted;
   }
   if (counted == 0) return;

@@ -128,12 +128,6 @@ std::string PointsCell(const Model& m, Platform& p, double points, bool paper) {
 
 std::string Fixed(Platform& p, double v) { return FormatMask(v, "fixed", p.DecimalSign()); }
 
-const std::string& PlayerName(const Model& m, int pno) {
-  static const std::string none;
-  if (pno < 1 || pno > m.T.PlayerCount || pno >= static_cast<int>(m.T.Players.size())) return none;
-  return m.T.Players[static_cast<std::size_t>(pno)].PlayerName;
-}
-
 }  // namespace
 
 int DoubleTotalsValues(const SetupRecord& s) { return s.TiebreakSystem == WinPercentage ? 9 : 5; }
@@ -351,7 +345,7 @@ DoubleTotalsGrid BuildDoubleTotalsGrid(const Model& m, Platform& p, const Double
     const int pl = e.PlayerNo;
     const auto val = [&](int value, int part) { return r.Totals.at(value, part, pl); };
     std::vector<std::string> row{FormatMask(++rank, "@@@", d), FormatMask(pl, "@@@", d),
-                                 FormatMask(PlayerName(m, pl), kNameMask),
+                                 FormatMask(PlayerNameOf(m.T, pl), kNameMask),
                                  PointsCell(m, p, val(1, kSums), false)};
     if (!conversion) {
       row.push_back(PointsCell(m, p, val(2, kSums), false));
@@ -402,7 +396,7 @@ ReportBuilder BuildDoubleTotalsReport(const Model& m, Platform& p, const DoubleT
     const int pl = e.PlayerNo;
     const auto val = [&](int value, int part) { return r.Totals.at(value, part, pl); };
     std::string line = FormatMask(++rank, "@@@", d) + FormatMask(pl, "@@@@@", d) + " " +
-                       FormatMask(PlayerName(m, pl), kNameMask);
+                       FormatMask(PlayerNameOf(m.T, pl), kNameMask);
     if (!conversion) {
       line += PointsCell(m, p, val(1, kSums), true);
       for (double v : {val(2, kSums), val(1, kPart1), val(2, kPart1), val(1, kPart2), val(2, kPart2)})

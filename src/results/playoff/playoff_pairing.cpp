@@ -18,17 +18,6 @@ constexpr std::array<int, 4> kSeeds4{1, 4, 3, 2};
 constexpr std::array<int, 8> kSeeds8{1, 8, 5, 4, 3, 6, 7, 2};
 constexpr std::array<int, 16> kSeeds16{1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7, 10, 15, 2};
 
-const std::string& NameOf(const Model& m, int pno) {
-  static const std::string none;
-  if (pno < 1 || pno > m.T.PlayerCount || pno >= static_cast<int>(m.T.Players.size())) return none;
-  return m.T.Players[static_cast<std::size_t>(pno)].PlayerName;
-}
-
-bool IsActive(const Model& m, int pno) {
-  return pno >= 1 && pno <= m.T.PlayerCount && pno < static_cast<int>(m.T.Players.size()) &&
-         m.T.Players[static_cast<std::size_t>(pno)].StatusCode == StatusActive;
-}
-
 std::string ZeroPadded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), '0') + text;
 }
@@ -166,7 +155,7 @@ PairingOutcome BuildPlayoffPairing(Model& m, Platform& p, const std::string& typ
   for (int pos = 1; pos <= t.PlayerCount && pos < static_cast<int>(t.Standings.size()); ++pos) {
     if (static_cast<int>(qualifiers.size()) >= n) break;
     const int pno = t.Standings[static_cast<std::size_t>(pos)].PlayerNo;
-    if (pno > 0 && IsActive(m, pno)) qualifiers.push_back(pno);
+    if (pno > 0 && IsActivePlayer(m.T, pno)) qualifiers.push_back(pno);
   }
   if (static_cast<int>(qualifiers.size()) < n) {
     ShowText(m, p, "Less than " + typed + " active players left", MsgIcon::None, MsgButtons::Ok, true);
@@ -183,7 +172,7 @@ PairingOutcome BuildPlayoffPairing(Model& m, Platform& p, const std::string& typ
   if (second) {
     std::vector<CombinedEntry> combined;
     for (const CombinedEntry& e : totals.Order)
-      if (IsActive(m, e.PlayerNo)) combined.push_back(e);
+      if (IsActivePlayer(m.T, e.PlayerNo)) combined.push_back(e);
     double secondPoints = 0;
     for (int pos = 1; pos < static_cast<int>(t.Standings.size()); ++pos)
       if (t.Standings[static_cast<std::size_t>(pos)].PlayerNo == qualifiers.front())
@@ -204,9 +193,9 @@ PairingOutcome BuildPlayoffPairing(Model& m, Platform& p, const std::string& typ
   for (int k = 1; k <= n; ++k) {
     const int seed = PlayoffSeedOrder(n, k);
     const int pno = seeds[static_cast<std::size_t>(seed - 1)];
-    rows.push_back(PairingPlayerRow(seed, pno, NameOf(m, pno)));
+    rows.push_back(PairingPlayerRow(seed, pno, PlayerNameOf(m.T, pno)));
     if (k % 2 == 0) rows.push_back(PairingSeparatorRow());
-    seeding.Entries.push_back({seed, pno, NameOf(m, pno)});
+    seeding.Entries.push_back({seed, pno, PlayerNameOf(m.T, pno)});
     grid.at(k, PlayerColumn(1)) = pno;
     if (k % 2 == 1) grid.at(k, MatchColumn(1)) = (k + 1) / 2;
   }
@@ -258,7 +247,7 @@ ExchangeResult ExchangePlayoffPlayers(Model& m, Platform& p, std::vector<std::st
     if (!IsPlayerRow(r)) continue;
     const int pno = NumberIn(r, 5, 3);
     if (++slot <= PlayoffSlots) grid.at(slot, PlayerColumn(1)) = pno;
-    seeding.Entries.push_back({NumberIn(r, 0, 3), pno, NameOf(m, pno)});
+    seeding.Entries.push_back({NumberIn(r, 0, 3), pno, PlayerNameOf(m.T, pno)});
   }
   const std::string error = WriteBothFiles(m, seeding, false, m.T.PlayoffSize, grid);
   if (!error.empty()) {

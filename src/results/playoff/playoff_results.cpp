@@ -10,12 +10,6 @@ namespace tavrock {
 
 namespace {
 
-const std::string& NameOf(const Model& m, int pno) {
-  static const std::string none;
-  if (pno < 1 || pno > m.T.PlayerCount || pno >= static_cast<int>(m.T.Players.size())) return none;
-  return m.T.Players[static_cast<std::size_t>(pno)].PlayerName;
-}
-
 // Puts `player` into `slot` of `stage`; a change clears that match's scores.
 void Place(PlayoffGrid& g, int stage, int slot, int player) {
   if (g.at(slot, PlayerColumn(stage)) == player) return;
@@ -41,8 +35,8 @@ std::vector<std::string> FillPlayoffResultList(const Model& m, int separatorLeng
       const int number = g.at(a, MatchColumn(stage));
       const int sa = g.at(a, ScoreColumn(stage));
       const int sb = g.at(b, ScoreColumn(stage));
-      const std::string& nameA = NameOf(m, g.at(a, PlayerColumn(stage)));
-      const std::string& nameB = NameOf(m, g.at(b, PlayerColumn(stage)));
+      const std::string& nameA = PlayerNameOf(m.T, g.at(a, PlayerColumn(stage)));
+      const std::string& nameB = PlayerNameOf(m.T, g.at(b, PlayerColumn(stage)));
       if (number > 0 && sa != NotPlayedScore && sb != NotPlayedScore) {
         if (sa > 0 || sb > 0) {
           rows.push_back(FormatMask(number, "@@@") + FormatMask(sa, "@@@@@@") + (sa > sb ? " +  " : "    ") +

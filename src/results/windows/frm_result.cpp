@@ -395,8 +395,8 @@ void frmResult::Text2Change() {
     text2_->setFocus();
     return;
   }
-  pic4_->setText(ToQString(EntryPlayerName(t, table->PlayerA)));
-  pic5_->setText(ToQString(EntryPlayerName(t, table->PlayerB)));
+  pic4_->setText(ToQString(PlayerNameOf(t, table->PlayerA)));
+  pic5_->setText(ToQString(PlayerNameOf(t, table->PlayerB)));
   if (table->HasResult()) {
     const bool zeroZero = table->ScoreA == ZeroZeroMark && table->ScoreB == ZeroZeroMark;
     SetText(text3_, QString::number(zeroZero ? 0 : table->ScoreA));
@@ -570,7 +570,7 @@ void frmResult::List2DblClick(QListWidgetItem* item) {
   SetText(text6_, QString());
   text2_->setText(QString::number(table));
   const MatchSlot* slot = UsedResultTable(t, RoundShown(), table);
-  const bool isA = slot != nullptr && Upper(name) == Upper(ToQString(EntryPlayerName(t, slot->PlayerA)));
+  const bool isA = slot != nullptr && Upper(name) == Upper(ToQString(PlayerNameOf(t, slot->PlayerA)));
   (isA ? text3_ : text4_)->setFocus();
 }
 

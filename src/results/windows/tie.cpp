@@ -117,7 +117,7 @@ void BreakdownForm::Text1Change() {
   const std::string text = FromQString(text1_->text());
   const std::optional<int> player = ParseBreakdownPlayer(text, t.PlayerCount);
   if (player) {
-    label2_->setText(ToQString(EntryPlayerName(t, *player)));
+    label2_->setText(ToQString(PlayerNameOf(t, *player)));
     return;
   }
   // A number out of range empties the name; any other text leaves it.
@@ -132,8 +132,7 @@ void BreakdownForm::Command1Click() {
     text1_->setFocus();
     return;
   }
-  const bool known = *player < static_cast<int>(m.T.Players.size());
-  if (!known || m.T.Players[static_cast<std::size_t>(*player)].StatusCode != StatusActive) {
+  if (!IsActivePlayer(m.T, *player)) {
     ShowMsg(m, platform(), MsgThisPlayerIsDeletedOr, MsgIcon::None, MsgButtons::Ok, true);
     return;
   }
