@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/blanks.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
@@ -74,7 +75,7 @@ Gates CutGates() {
 CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answer) {
   const Tournament& t = m.T;
   CutAnswer a;
-  const std::string text = answer ? TrimBlanks(*answer) : std::string();
+  const std::string text = answer ? std::string(Trim(*answer)) : std::string();
   if (text.empty()) return a;
   const std::optional<double> value = ParseTypedValue(text);
   if (!value) {

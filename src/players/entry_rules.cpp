@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/blanks.h"
 #include "core/format_mask.h"
 #include "core/rounding.h"
 #include "core/tournament/setup_rules.h"
@@ -39,14 +40,14 @@ BoxRefusal CheckForbiddenCharacters(const EntryBoxes& b) {
 
 BoxRefusal CheckEntryFields(const Model& m, const EntryBoxes& b) {
   const SetupRecord& s = m.T.Setup;
-  if (TrimBlanks(b.Text2).size() < 2) return {EntryControl::Text2, false};
+  if (Trim(b.Text2).size() < 2) return {EntryControl::Text2, false};
   if (s.Sanctioned == 1) {
-    const std::string member = TrimBlanks(b.Text3);
+    const std::string member(Trim(b.Text3));
     if (member.empty()) return {EntryControl::Text3, false};
     if (member.size() == 1 && member != "1" && member != "2") return {EntryControl::Text3, true};
     if (member.size() > static_cast<std::size_t>(MaxMemberLength)) return {EntryControl::Text3, true};
   }
-  if (s.RatingAdjusting == 1 && !AllDigits(TrimBlanks(b.Text4))) return {EntryControl::Text4, true};
+  if (s.RatingAdjusting == 1 && !AllDigits(Trim(b.Text4))) return {EntryControl::Text4, true};
   const auto byes = ParseTypedNumber(b.Text9);
   if (!byes) return {EntryControl::Text9, true};
   const double whole = RoundHalfAway(*byes, 0);
@@ -62,7 +63,7 @@ int TypedByes(std::string_view text) {
 }
 
 int TypedRating(std::string_view text) {
-  const std::string t = TrimBlanks(text);
+  const std::string t(Trim(text));
   if (!AllDigits(t) || t.size() > 5) return 0;
   const int v = std::stoi(t);
   return v > 32767 ? 0 : v;
@@ -76,7 +77,7 @@ bool TypedPlayerNo(std::string_view text, int& number) {
 }
 
 std::string StoreTypedMember(SetupRecord& s, std::string_view entry) {
-  const std::string member = TrimBlanks(entry);
+  const std::string member(Trim(entry));
   if (member == "1") return NextJoe(s);
   if (member == "2") return s.NextTempNumber <= LastTempNumber ? NextTemp(s) : NextJoe(s);
   return member;
@@ -85,7 +86,7 @@ std::string StoreTypedMember(SetupRecord& s, std::string_view entry) {
 bool IsMemberNumeric(std::string_view member) { return AllDigits(member); }
 
 std::string StorePreRegMember(SetupRecord& s, std::string_view member) {
-  const std::string m = TrimBlanks(member);
+  const std::string m(Trim(member));
   if (!AllDigits(m)) return NextTemp(s);
   const auto first = m.find_first_not_of('0');
   const std::string_view value =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blanks.h"
 #include "core/files/tournament_files.h"
 #include "core/format_mask.h"
 #include "core/gen_sort.h"
@@ -18,12 +19,6 @@ constexpr std::string_view NumberMask = "@@@@";
 constexpr std::string_view MemberMask = "@@@@@@@@";
 constexpr std::string_view RatingMask = "@@@@@";
 constexpr std::string_view ByesMask = "@@@@@";
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 // Columns `from`..`to` (1-based, inclusive) of a row, as far as it reaches.
 std::string_view Columns(std::string_view row, std::size_t from, std::size_t to) {

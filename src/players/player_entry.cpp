@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/blanks.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/format_mask.h"
@@ -303,7 +304,7 @@ void PlayerEntry::EnterEnrol() {
   if (IsFirstRoundPending(m_)) return EnterLateEnrol();
   const bool sanctioned = t.Setup.Sanctioned == 1;
   if (sanctioned) {
-    Boxes.Text3 = TrimBlanks(Boxes.Text3);
+    Boxes.Text3 = std::string(Trim(Boxes.Text3));
     if (t.PlayerCount >= 1 && Boxes.Text3.size() > 1 && RefuseDuplicateMember(Boxes.Text3, "")) return;
   }
   PlayerRecord rec;
@@ -336,7 +337,7 @@ void PlayerEntry::EnterLateEnrol() {
     odd = RoundOneByePlayer(m_) > 0;
   }
   const auto answer = p_.InputBox(ByePrompt(odd), Msg(m_, MsgLateEnrollment), "");
-  const std::string choice = answer ? TrimBlanks(*answer) : "";
+  const std::string choice = answer ? std::string(Trim(*answer)) : "";
   const bool sanctioned = t.Setup.Sanctioned == 1;
   if (choice.empty() || (choice != "1" && choice != "2" && choice != "3")) {
     if (!choice.empty()) p_.Beep();
@@ -359,7 +360,7 @@ void PlayerEntry::EnterLateEnrol() {
     return;
   }
   if (sanctioned) {
-    Boxes.Text3 = TrimBlanks(Boxes.Text3);
+    Boxes.Text3 = std::string(Trim(Boxes.Text3));
     if (t.PlayerCount >= 1 && Boxes.Text3.size() > 1 && RefuseDuplicateMember(Boxes.Text3, "")) return;
   }
   const LatePlacement place = DecideLatePlacement(m_, choice == "2" ? 2 : 3, byes, t.PlayerCount + 1);
@@ -369,7 +370,7 @@ void PlayerEntry::EnterLateEnrol() {
     return;
   }
   PlayerRecord rec;
-  rec.PlayerName = Cut23(TrimBlanks(Boxes.Text2));
+  rec.PlayerName = Cut23(std::string(Trim(Boxes.Text2)));
   rec.Rating = t.Setup.RatingAdjusting == 1 ? TypedRating(Boxes.Text4) : 0;
   rec.UpfrontByes = byes;
   rec.MemberNo = sanctioned ? StoreTypedMember(t.Setup, Boxes.Text3) : "";
@@ -403,7 +404,7 @@ void PlayerEntry::EnterLateEnrol() {
 void PlayerEntry::EnterPreRegister() {
   const Tournament& t = m_.T;
   if (t.Setup.Sanctioned == 1) {
-    const std::string member = TrimBlanks(Boxes.Text3);
+    const std::string member(Trim(Boxes.Text3));
     const std::string& system = t.Setup.NumberSystemName;
     for (int i = 0; i < List2.Count(); ++i) {
       if (PreRegRowMember(List2.At(i).Text) != member) continue;
@@ -438,7 +439,7 @@ void PlayerEntry::EnterChangeEnrolled() {
   int no = 0;
   if (!NumberInRangeOrBeep(no)) return;
   const bool sanctioned = t.Setup.Sanctioned == 1;
-  if (sanctioned) Boxes.Text3 = TrimBlanks(Boxes.Text3);
+  if (sanctioned) Boxes.Text3 = std::string(Trim(Boxes.Text3));
   if (sanctioned && t.PlayerCount >= 2) {
     const int hit = FindActiveMember(m_, Boxes.Text3, no);
     if (hit > 0) {
@@ -646,7 +647,7 @@ void PlayerEntry::ShowPlayerRow(const PlayerRecord& rec, bool fillColumns, Statu
 }
 
 void PlayerEntry::LoadPlayerIntoBoxes(const PlayerRecord& rec) {
-  Boxes.Text2 = TrimBlanks(rec.PlayerName);
+  Boxes.Text2 = std::string(Trim(rec.PlayerName));
   if (MemberShown()) Boxes.Text3 = rec.MemberNo;
   if (RatingShown()) Boxes.Text4 = std::to_string(rec.Rating);
   Boxes.Text9 = std::to_string(rec.UpfrontByes);
@@ -674,8 +675,8 @@ void PlayerEntry::List2DoubleClick(int row) {
   Boxes.Text1.clear();
   Boxes.Text2 = PreRegRowName(text);
   if (MemberShown()) Boxes.Text3 = PreRegRowMember(text);
-  if (RatingShown()) Boxes.Text4 = TrimBlanks(text.size() >= 37 ? text.substr(36, 4) : "");
-  Boxes.Text9 = TrimBlanks(text.size() >= 2 ? text.substr(text.size() - 2) : text);
+  if (RatingShown()) Boxes.Text4 = std::string(Trim(text.size() >= 37 ? text.substr(36, 4) : ""));
+  Boxes.Text9 = std::string(Trim(text.size() >= 2 ? text.substr(text.size() - 2) : text));
   Focus = EntryControl::Text2;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/blanks.h"
 #include "core/files/atomic_file.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
@@ -25,7 +26,7 @@ bool FourDigits(std::string_view s) {
 // A control character would reach the lists and the files; a NUL shifts the
 // items of the pre-registration file when it is read again.
 bool HoldsControlCharacter(const UserFileLine& line) {
-  return std::any_of(line.Items.begin(), line.Items.end(), [](const UserFileItem& item) {
+  return std::any_of(line.Items.begin(), line.Items.end(), [](const FileItem& item) {
     return std::any_of(item.Text.begin(), item.Text.end(), IsControlCharacter);
   });
 }
@@ -91,10 +92,10 @@ PreRegImport ParsePreRegImport(const Model& m, std::string_view text) {
       continue;
     }
     PreRegRecord rec;
-    rec.PlayerName = TrimBlanks(name);
+    rec.PlayerName = std::string(Trim(name));
     if (rec.PlayerName.size() > static_cast<std::size_t>(MaxNameLength))
       rec.PlayerName.resize(static_cast<std::size_t>(MaxNameLength));
-    rec.MemberNo = TrimBlanks(member);
+    rec.MemberNo = std::string(Trim(member));
     rec.Rating = rating ? std::stoi(ratingText) : 0;
     out.Records.push_back(std::move(rec));
     ++out.Accepted;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "core/blanks.h"
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
@@ -27,10 +28,8 @@ constexpr std::size_t kRecordEndProbe = 50;
 // A number as the old reader took it: an optional sign, digits with at
 // most one decimal point, at least one digit, blanks around allowed.
 std::optional<double> NumberOf(const std::string& text) {
-  std::size_t i = text.find_first_not_of(' ');
-  const std::size_t end = text.find_last_not_of(' ');
-  if (i == std::string::npos) return std::nullopt;
-  std::string s = text.substr(i, end - i + 1);
+  const std::string s(Trim(text));
+  if (s.empty()) return std::nullopt;
   std::size_t k = 0;
   if (s[k] == '+' || s[k] == '-') ++k;
   bool digit = false, point = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/blanks.h"
 #include "core/files/setup_files.h"
 #include "core/messages.h"
 #include "core/standings.h"
@@ -103,9 +104,7 @@ int ScoreBoxLength(const Tournament& t) {
 }
 
 std::optional<int> ParseEnteredScore(std::string_view text, int maxCharacters) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = Trim(text);
   if (text.empty() || static_cast<int>(text.size()) > maxCharacters) return std::nullopt;
   int value = 0;
   for (char c : text) {

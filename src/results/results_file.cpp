@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "core/files/atomic_file.h"
+#include "core/files/item_io.h"
 #include "core/files/setup_files.h"
+#include "core/files/user_file.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/round_slots.h"
@@ -23,80 +25,8 @@ namespace tavrock {
 
 namespace {
 
-struct Item {
-  std::string Text;  // without the quotes of a quoted item, without surrounding blanks
-  bool Quoted = false;
-};
-
-struct Line {
-  std::vector<Item> Items;
-  bool Ended = false;       // a line end follows it
-  bool Unreadable = false;  // a quote that is never closed
-};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trim(const std::string& s) {
-  std::size_t first = 0, last = s.size();
-  while (first < last && IsBlank(s[first])) ++first;
-  while (last > first && IsBlank(s[last - 1])) --last;
-  return s.substr(first, last - first);
-}
-
-Line SplitItems(const std::string& text, bool ended) {
-  Line line;
-  line.Ended = ended;
-  if (Trim(text).empty()) return line;
-  std::size_t pos = 0;
-  while (true) {
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    Item item;
-    if (pos < text.size() && text[pos] == '"') {
-      const std::size_t close = text.find('"', pos + 1);
-      if (close == std::string::npos) {
-        line.Unreadable = true;
-        return line;
-      }
-      item.Text = text.substr(pos + 1, close - pos - 1);
-      item.Quoted = true;
-      pos = close + 1;
-      while (pos < text.size() && IsBlank(text[pos])) ++pos;
-      if (pos < text.size() && text[pos] != ',') {
-        line.Unreadable = true;  // text after the closing quote
-        return line;
-      }
-    } else {
-      const std::size_t comma = text.find(',', pos);
-      item.Text = Trim(text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
-      pos = comma == std::string::npos ? text.size() : comma;
-    }
-    line.Items.push_back(item);
-    if (pos >= text.size()) break;
-    ++pos;  // the comma
-  }
-  return line;
-}
-
-// The lines of the file; CR LF, CR and LF each end a line.
-std::vector<Line> SplitLines(const std::string& content) {
-  std::vector<Line> lines;
-  std::string current;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-      lines.push_back(SplitItems(current, true));
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) lines.push_back(SplitItems(current, false));
-  return lines;
-}
-
 // The value of an unquoted item that is a number, else nullopt.
-std::optional<double> NumberOf(const Item& item) {
+std::optional<double> NumberOf(const FileItem& item) {
   if (item.Quoted || item.Text.empty()) return std::nullopt;
   const char* first = item.Text.data();
   const char* last = first + item.Text.size();
@@ -108,7 +38,7 @@ std::optional<double> NumberOf(const Item& item) {
 }
 
 // An item that must be a number from low to high as read; its integer part.
-std::optional<int> WholeInRange(const Item& item, double low, double high) {
+std::optional<int> WholeInRange(const FileItem& item, double low, double high) {
   const std::optional<double> value = NumberOf(item);
   if (!value || *value < low || *value > high) return std::nullopt;
   return static_cast<int>(std::floor(*value));
@@ -149,14 +79,12 @@ ResultsFileOutcome ReadResultsRecords(Model& m, std::istream& in, bool fourItems
   Tournament& t = m.T;
   ResultsFileOutcome outcome;
   const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<Line> lines = SplitLines(content);
-  std::erase_if(lines, [](const Line& l) { return l.Items.empty() && !l.Unreadable; });
-
-  if (lines.empty() || lines.front().Unreadable || lines.front().Items.size() != 2) {
+  const std::vector<UserFileLine> lines = ReadUserFileLines(content);
+  if (lines.empty() || lines.front().Items.size() != 2) {
     outcome.StopMessage = MsgWrongIdentificationInTheFirst;
     return outcome;
   }
-  const std::vector<Item>& id = lines.front().Items;
+  const std::vector<FileItem>& id = lines.front().Items;
   if (Upper(id[0].Text.substr(0, 4)) != Upper(t.TournamentCode)) {
     outcome.StopMessage = MsgWrongTournamentCodeInThe;
     return outcome;
@@ -171,10 +99,10 @@ ResultsFileOutcome ReadResultsRecords(Model& m, std::istream& in, bool fourItems
   const int tables = SlotCount(t);
   std::vector<ValidRecord> valid;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    // A record that the end of the file cuts short, or an item that cannot
-    // be read, makes the whole file unreliable.
-    if (line.Unreadable || (!line.Ended && line.Items.size() < itemCount)) {
+    const UserFileLine& line = lines[i];
+    // A record that the end of the file cuts short makes the whole file
+    // unreliable.
+    if (!line.Ended && line.Items.size() < itemCount) {
       outcome.StopMessage = MsgRecordError;
       outcome.ErrorLines.clear();
       return outcome;

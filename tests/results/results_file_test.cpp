@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ShortLine", false, "K417,1\r1,6\r2,3,3\r", 0, {"Result error 1 6"}, 1, "", "3-3/0"},
         FileCase{"LongLine", false, "K417,1\r1,6,3,1\r", 0, {"Result error 1 6 3 1"}, 0, "", ""},
         FileCase{"CutOff", false, "K417,1\r1,6,3\r2,3", 240, {}, 0, "", ""},
-        FileCase{"OpenQuote", false, "K417,1\r1,6,3\r\"2,3,3\r", 240, {}, 0, "", ""},
+        // A quote never closed runs to the line end: one text item, a refused record.
+        FileCase{"OpenQuote", false, "K417,1\r1,6,3\r\"2,3,3\r", 0, {"Result error 2,3,3"}, 1, "6-3/0", ""},
         FileCase{"Empty", false, "", 237, {}, 0, "", ""},
         FileCase{"BlankLinesOnly", false, "\r\n\r\n", 237, {}, 0, "", ""},
         FileCase{"FirstRecordOfThreeItems", false, "K417,1,1\r1,6,3\r", 237, {}, 0, "", ""},

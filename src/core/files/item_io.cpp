@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/blanks.h"
 #include "core/format_mask.h"
 #include "core/rounding.h"
 
@@ -11,19 +12,15 @@ namespace tavrock {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-bool ParseReal(const std::string& raw, double& out) {
-  std::size_t b = 0, e = raw.size();
-  while (b < e && IsBlank(raw[b])) ++b;
-  while (e > b && IsBlank(raw[e - 1])) --e;
-  if (b < e && raw[b] == '+') ++b;
-  if (b == e) return false;
+bool ParseReal(std::string_view raw, double& out) {
+  raw = Trim(raw);
+  if (!raw.empty() && raw.front() == '+') raw.remove_prefix(1);
+  if (raw.empty()) return false;
   double v = 0;
-  const char* first = raw.data() + b;
-  const char* last = raw.data() + e;
-  auto res = std::from_chars(first, last, v, std::chars_format::general);
+  const char* last = raw.data() + raw.size();
+  auto res = std::from_chars(raw.data(), last, v, std::chars_format::general);
   if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
   out = v;
   return true;
@@ -31,50 +28,73 @@ bool ParseReal(const std::string& raw, double& out) {
 
 }  // namespace
 
+bool TakeItem(std::string_view text, std::size_t& pos, FileItem& item) {
+  const std::size_t size = text.size();
+  while (pos < size && IsBlank(text[pos])) ++pos;
+  item.Quoted = pos < size && text[pos] == '"';
+  if (item.Quoted) {
+    const std::size_t start = ++pos;
+    while (pos < size && text[pos] != '"' && !IsLineEnd(text[pos])) ++pos;
+    item.Text.assign(text, start, pos - start);
+    // Anything after the closing quote up to the next separator is dropped.
+    while (pos < size && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+  } else {
+    const std::size_t start = pos;
+    while (pos < size && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+    item.Text.assign(Trim(text.substr(start, pos - start)));
+  }
+  if (pos >= size) return true;
+  if (text[pos] == ',') {
+    ++pos;
+    return false;
+  }
+  if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
+  ++pos;
+  return true;
+}
+
+std::vector<FileItem> SplitItems(std::string_view line) {
+  std::vector<FileItem> items;
+  std::size_t pos = 0;
+  bool ended = false;
+  while (!ended) {
+    FileItem item;
+    ended = TakeItem(line, pos, item);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::vector<FileLine> SplitLines(std::string_view text) {
+  std::vector<FileLine> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      lines.push_back({text.substr(pos), false});
+      break;
+    }
+    lines.push_back({text.substr(pos, end - pos), true});
+    pos = end + 1;
+    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;  // CR LF is one line end
+  }
+  return lines;
+}
+
 ItemReader::ItemReader(std::istream& in)
     : buf_(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) {}
 
-void ItemReader::EndItem() {
-  while (pos_ < buf_.size() && IsBlank(buf_[pos_])) ++pos_;
-  // Anything after a closing quote up to the next separator is dropped.
-  while (pos_ < buf_.size() && buf_[pos_] != ',' && !IsLineEnd(buf_[pos_])) ++pos_;
-  if (pos_ >= buf_.size()) {
-    endedLine_ = true;
-    return;
-  }
-  if (buf_[pos_] == ',') {
-    ++pos_;
-    endedLine_ = false;
-    return;
-  }
-  if (buf_[pos_] == '\r' && pos_ + 1 < buf_.size() && buf_[pos_ + 1] == '\n') ++pos_;
-  ++pos_;
-  endedLine_ = true;
-}
-
 bool ItemReader::NextItem(std::string& raw) {
-  raw.clear();
   // At the end of the stream there is an item only right after a comma.
   if (pos_ >= buf_.size()) {
     if (endedLine_) return false;
     endedLine_ = true;
+    raw.clear();
     return true;
   }
-  while (pos_ < buf_.size() && IsBlank(buf_[pos_])) ++pos_;
-  if (pos_ < buf_.size() && buf_[pos_] == '"') {
-    ++pos_;
-    const std::size_t start = pos_;
-    while (pos_ < buf_.size() && buf_[pos_] != '"' && !IsLineEnd(buf_[pos_])) ++pos_;
-    raw.assign(buf_, start, pos_ - start);
-    if (pos_ < buf_.size() && buf_[pos_] == '"') ++pos_;
-  } else {
-    const std::size_t start = pos_;
-    while (pos_ < buf_.size() && buf_[pos_] != ',' && !IsLineEnd(buf_[pos_])) ++pos_;
-    std::size_t end = pos_;
-    while (end > start && IsBlank(buf_[end - 1])) --end;
-    raw.assign(buf_, start, end - start);
-  }
-  EndItem();
+  FileItem item;
+  endedLine_ = TakeItem(buf_, pos_, item);
+  raw = std::move(item.Text);
   return true;
 }
 

@@ -4,13 +4,47 @@
 // bare with a point, reals without trailing zeros, lines ended by CR LF,
 // texts in Windows-1252. The reader also takes LF-only and CR-only line ends
 // and reals written as ".5".
+//
+// The files the user brings (pre-registrations, ratings, the results file)
+// are read by the same rules, line by line, through SplitLines and
+// SplitItems.
 
 #include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavrock {
+
+// One item as the format reads it. A quoted item is the text between its
+// quotes: it may hold commas and blanks, a quote never closed runs to the
+// line end, and whatever stands between the closing quote and the next
+// separator is no part of it. An unquoted item is the text between its
+// separators without the blanks around it.
+struct FileItem {
+  std::string Text;
+  bool Quoted = false;
+};
+
+// Takes the item that begins at `pos` of `text` and moves `pos` past the
+// separator that ends it: a comma, or a line end (CR, LF or CR LF). True
+// when a line end or the end of the text ended it.
+bool TakeItem(std::string_view text, std::size_t& pos, FileItem& item);
+
+// The items of one line (a text without line ends). An empty line is one
+// empty item; a comma at the end is followed by one more, empty.
+std::vector<FileItem> SplitItems(std::string_view line);
+
+struct FileLine {
+  std::string_view Text;  // without its line end
+  bool Ended = false;     // a line end follows it
+};
+
+// The lines of a text: CR, LF and CR LF each end one; a last line without a
+// line end counts when it is not empty.
+std::vector<FileLine> SplitLines(std::string_view text);
 
 class ItemReader {
  public:
@@ -33,7 +67,6 @@ class ItemReader {
 
  private:
   bool NextItem(std::string& raw);
-  void EndItem();
   std::string buf_;
   std::size_t pos_ = 0;
   bool endedLine_ = true;

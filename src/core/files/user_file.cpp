@@ -1,45 +1,11 @@
 #include "core/files/user_file.h"
 
+#include "core/blanks.h"
 #include "core/format_mask.h"
 
 namespace tavrock {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<UserFileItem> SplitItems(std::string_view line) {
-  std::vector<UserFileItem> items;
-  std::size_t i = 0;
-  while (true) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    UserFileItem item;
-    if (i < line.size() && line[i] == '"') {
-      item.Quoted = true;
-      const std::size_t close = line.find('"', i + 1);
-      const std::size_t end = close == std::string_view::npos ? line.size() : close;
-      item.Text = std::string(line.substr(i + 1, end - i - 1));
-      // Whatever stands between the closing quote and the comma is no part of the item.
-      const std::size_t comma = line.find(',', end);
-      i = comma == std::string_view::npos ? line.size() : comma;
-    } else {
-      const std::size_t comma = line.find(',', i);
-      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-      item.Text = std::string(Trim(line.substr(i, end - i)));
-      i = end;
-    }
-    items.push_back(std::move(item));
-    if (i >= line.size()) break;
-    ++i;  // the comma
-  }
-  return items;
-}
 
 // A number as a file holds it: an optional sign, digits, an optional point
 // and digits.
@@ -65,21 +31,15 @@ bool LooksNumeric(std::string_view s, double& value) {
 std::vector<UserFileLine> ReadUserFileLines(std::string_view text) {
   std::vector<UserFileLine> lines;
   int lineNo = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", i);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    const std::string_view line = text.substr(i, stop - i);
+  for (const FileLine& line : SplitLines(text)) {
     ++lineNo;
-    if (!Trim(line).empty()) lines.push_back({lineNo, std::string(line), SplitItems(line)});
-    if (stop == text.size()) break;
-    i = stop + 1;
-    if (text[stop] == '\r' && i < text.size() && text[i] == '\n') ++i;  // CR LF is one line end
+    if (!Trim(line.Text).empty())
+      lines.push_back({lineNo, std::string(line.Text), SplitItems(line.Text), line.Ended});
   }
   return lines;
 }
 
-std::string ItemAsRead(const UserFileItem& item) {
+std::string ItemAsRead(const FileItem& item) {
   double value = 0;
   if (item.Quoted || !LooksNumeric(item.Text, value)) return item.Text;
   return NumberText(value);

@@ -1,24 +1,21 @@
 #pragma once
-// Comma-delimited files that the user brings (pre-registrations, ratings):
-// one record per line, items separated by commas, a quoted item is text and
-// may hold commas, an unquoted item is the text between its separators
-// without the blanks around it.
+// Comma-delimited files that the user brings (pre-registrations, ratings,
+// the results file): one record per line, its items read by the rules of
+// the tournament files (see FileItem).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tavrock {
+#include "core/files/item_io.h"
 
-struct UserFileItem {
-  std::string Text;  // a quoted item without its quotes; an unquoted one trimmed
-  bool Quoted = false;
-};
+namespace tavrock {
 
 struct UserFileLine {
   int LineNo = 0;    // 1-based, counting blank lines too
   std::string Text;  // the line as it stands, without its line end
-  std::vector<UserFileItem> Items;
+  std::vector<FileItem> Items;
+  bool Ended = false;  // a line end follows it: the last line may be cut short
 };
 
 // The records of a decoded text (see DecodeImportedText): lines end with CR,
@@ -27,6 +24,6 @@ std::vector<UserFileLine> ReadUserFileLines(std::string_view text);
 
 // An unquoted item read as a number when it looks like one: "00123" is 123,
 // "1.50" is 1.5. A quoted item, or one that is no number, stays as it is.
-std::string ItemAsRead(const UserFileItem& item);
+std::string ItemAsRead(const FileItem& item);
 
 }  // namespace tavrock

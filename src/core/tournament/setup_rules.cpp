@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/blanks.h"
 #include "core/messages.h"
 #include "core/round_slots.h"
 #include "core/rounding.h"
@@ -17,20 +18,13 @@ constexpr int MaxTypedDigits = 9;  // before and after the decimal sign; keeps e
 
 int WholeNumber(double value) { return static_cast<int>(RoundHalfAway(value, 0)); }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool IsEmptyAnswer(const std::optional<std::string>& answer) { return !answer || answer->empty(); }
 
 // The ways of typing one half; "\xBD" is the one-half sign of Windows-1252.
 bool IsHalfText(std::string_view text) {
-  const std::string_view t = TrimView(text);
+  const std::string_view t = Trim(text);
   return t == ".5" || t == "0.5" || t == ",5" || t == "0,5" || t == "\xBD";
 }
 
@@ -67,7 +61,7 @@ namespace {
 
 // A typed number with at most maxDigits digits before and after the sign.
 std::optional<double> ParseNumber(std::string_view text, int maxDigits) {
-  std::string_view t = TrimView(text);
+  std::string_view t = Trim(text);
   bool negative = false;
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
     negative = t.front() == '-';
@@ -110,8 +104,6 @@ std::optional<int> ParseTypedWholePart(std::string_view text) {
   if (!value) return std::nullopt;
   return static_cast<int>(std::floor(*value));
 }
-
-std::string TrimBlanks(std::string_view text) { return std::string(TrimView(text)); }
 
 bool HoldsForbiddenCharacter(std::string_view text) {
   return text.find_first_of("\"\r\n") != std::string_view::npos;
@@ -160,7 +152,7 @@ NumberAnswer ParseMaxRoundsAnswer(const std::optional<std::string>& answer) {
 TextAnswer ParseEventIdAnswer(const std::optional<std::string>& answer) {
   if (IsEmptyAnswer(answer)) return {AnswerKind::Abandon, {}, false, 0};
   if (HoldsForbiddenCharacter(*answer)) return Refused(AnswerKind::AskAgain);
-  return {AnswerKind::Accept, TrimBlanks(*answer).substr(0, 20), false, 0};
+  return {AnswerKind::Accept, std::string(Trim(*answer).substr(0, 20)), false, 0};
 }
 
 TextAnswer ParseHeadJudgeAnswer(const std::optional<std::string>& answer) {
@@ -200,7 +192,7 @@ TextAnswer ParseNumberSystemAnswer(const std::optional<std::string>& answer) {
 
 NumberAnswer ParseTiebreakAnswer(const std::optional<std::string>& answer) {
   if (IsEmptyAnswer(answer)) return {AnswerKind::Accept, WinPercentage, false};
-  const std::string t = TrimBlanks(*answer);
+  const std::string t(Trim(*answer));
   if (t == "1") return {AnswerKind::Accept, SumOfRatios, false};
   if (t == "2") return {AnswerKind::Accept, WinPercentage, false};
   return {AnswerKind::AskAgain, 0, false};
@@ -247,7 +239,7 @@ SetupRecord MakeCreatedSetup(const CreationOptions& o) {
 // ---------------------------------------------------------------- staff line
 
 std::string FormatStaffLine(std::string_view number, std::string_view name) {
-  std::string n = TrimBlanks(number);
+  std::string n(Trim(number));
   if (n.size() < 8) n.insert(0, 8 - n.size(), ' ');
   return n + " " + std::string(name);
 }
@@ -273,13 +265,13 @@ StaffFields SplitStaffLine(std::string_view item) {
     return f;
   }
   if (InStaffLineFormat(item)) {
-    f.Number = TrimBlanks(item.substr(0, 8));
+    f.Number = std::string(Trim(item.substr(0, 8)));
     f.Name = std::string(item.substr(9));
   } else {
-    const std::string_view t = TrimView(item);
+    const std::string_view t = Trim(item);
     const std::size_t blank = t.find(' ');
     f.Number = std::string(t.substr(0, blank));
-    if (blank != std::string_view::npos) f.Name = TrimBlanks(t.substr(blank + 1));
+    if (blank != std::string_view::npos) f.Name = std::string(Trim(t.substr(blank + 1)));
   }
   if (f.Number.empty()) f.Number = " ";
   return f;

@@ -27,7 +27,6 @@ std::optional<double> ParseTypedValue(std::string_view text);
 // The whole part (towards minus infinity) of a typed number.
 std::optional<int> ParseTypedWholePart(std::string_view text);
 
-std::string TrimBlanks(std::string_view text);
 // True when a typed text holds a character that the tournament files cannot
 // carry inside a quoted text (a double quote or a line break).
 bool HoldsForbiddenCharacter(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/blanks.h"
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
@@ -22,30 +23,9 @@ constexpr int kPart1 = 1;
 constexpr int kPart2 = 2;
 constexpr int kSums = 3;
 
-std::vector<std::string> SplitLines(const std::string& content) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-bool IsBlankLine(const std::string& line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 // The reals of one line; false when an item is not a number.
-bool LineNumbers(const std::string& line, std::vector<double>& out) {
-  std::istringstream in(line);
+bool LineNumbers(std::string_view line, std::vector<double>& out) {
+  std::istringstream in{std::string(line)};
   ItemReader r(in);
   out.clear();
   while (!r.AtEnd()) {
@@ -149,9 +129,9 @@ bool ReadFinalStandingsFile(std::istream& in, int values, int part, DoubleTotals
   std::vector<bool> seen(read.size(), false);
   std::vector<double> numbers;
   std::vector<int> players;
-  for (const std::string& line : SplitLines(content)) {
-    if (IsBlankLine(line)) continue;
-    if (!LineNumbers(line, numbers) || static_cast<int>(numbers.size()) != values + 1) return false;
+  for (const FileLine& line : SplitLines(content)) {
+    if (Trim(line.Text).empty()) continue;
+    if (!LineNumbers(line.Text, numbers) || static_cast<int>(numbers.size()) != values + 1) return false;
     int pno = 0;
     if (!PlayerNumberOf(numbers[0], PlayerCapacity, pno) || seen[static_cast<std::size_t>(pno)]) return false;
     seen[static_cast<std::size_t>(pno)] = true;
