@@ -58,6 +58,53 @@ TEST(ItemReader, ReadsNumbers) {
   EXPECT_TRUE(r.AtEnd());
 }
 
+// Every way a real may be written reads as its value, rounded once: short
+// decimals, long ones, exponents, signs and leading zeros.
+TEST(ItemReader, RealsReadAsTheirDecimalValue) {
+  struct Case {
+    const char* Item;
+    double Value;
+  };
+  const Case cases[] = {
+      {"12", 12},
+      {"-7", -7},
+      {"+4", 4},
+      {"1.50", 1.5},
+      {"-.25", -0.25},
+      {"5.", 5},
+      {"007", 7},
+      {"0.1", 0.1},
+      {"123456789012345", 123456789012345.0},
+      {"1234567890123456789", 1234567890123456789.0},  // more digits than a double holds
+      {"0.30000000000000004", 0.30000000000000004},
+      {"2.5e-3", 0.0025},
+      {" 9 ", 9},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(std::string("\"") + c.Item + "\"\r\n");
+    ItemReader r(in);
+    double d = -1;
+    ASSERT_TRUE(r.ReadReal(d)) << c.Item;
+    EXPECT_EQ(d, c.Value) << c.Item;
+  }
+  for (const char* bad : {"-", ".", "1.2.3", "--1", "1-"}) {
+    std::istringstream in(bad);
+    ItemReader r(in);
+    double d = -1;
+    EXPECT_FALSE(r.ReadReal(d)) << bad;
+  }
+}
+
+TEST(ItemReader, SkipPassesOverItemsUnread) {
+  std::istringstream in("1,x,\"a,b\"\r\n4\r\n");
+  ItemReader r(in);
+  EXPECT_EQ(r.Skip(3), 3);
+  int i = 0;
+  ASSERT_TRUE(r.ReadInt(i));
+  EXPECT_EQ(i, 4);
+  EXPECT_EQ(r.Skip(5), 0);
+}
+
 TEST(ItemReader, RefusesWhatIsNotANumberAndGoesOn) {
   std::istringstream in("abc,,40000,-40000,12x,5\r\n");
   ItemReader r(in);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 
 #include "core/blanks.h"
 #include "core/format_mask.h"
@@ -14,10 +13,38 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// A plain decimal "123", "-7", "1.5", ".5": at most 15 digits, so that the
+// digits are a whole number a double holds exactly and dividing it by a power
+// of ten that a double also holds exactly rounds once, as from_chars would.
+bool ParsePlainDecimal(std::string_view raw, double& out) {
+  const bool negative = !raw.empty() && raw.front() == '-';
+  if (negative) raw.remove_prefix(1);
+  long long digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point; -1 without a point
+  for (const char c : raw) {
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double whole = static_cast<double>(digits);
+  const double v = decimals > 0 ? whole / PowerOfTen(decimals) : whole;
+  out = negative ? -v : v;
+  return true;
+}
+
 bool ParseReal(std::string_view raw, double& out) {
   raw = Trim(raw);
   if (!raw.empty() && raw.front() == '+') raw.remove_prefix(1);
   if (raw.empty()) return false;
+  if (ParsePlainDecimal(raw, out)) return true;
   double v = 0;
   const char* last = raw.data() + raw.size();
   auto res = std::from_chars(raw.data(), last, v, std::chars_format::general);
@@ -26,22 +53,21 @@ bool ParseReal(std::string_view raw, double& out) {
   return true;
 }
 
-}  // namespace
-
-bool TakeItem(std::string_view text, std::size_t& pos, FileItem& item) {
+// TakeItem with the item's text as a view into `text`.
+bool TakeItemView(std::string_view text, std::size_t& pos, std::string_view& item, bool& quoted) {
   const std::size_t size = text.size();
   while (pos < size && IsBlank(text[pos])) ++pos;
-  item.Quoted = pos < size && text[pos] == '"';
-  if (item.Quoted) {
+  quoted = pos < size && text[pos] == '"';
+  if (quoted) {
     const std::size_t start = ++pos;
     while (pos < size && text[pos] != '"' && !IsLineEnd(text[pos])) ++pos;
-    item.Text.assign(text, start, pos - start);
+    item = text.substr(start, pos - start);
     // Anything after the closing quote up to the next separator is dropped.
     while (pos < size && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
   } else {
     const std::size_t start = pos;
     while (pos < size && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
-    item.Text.assign(Trim(text.substr(start, pos - start)));
+    item = Trim(text.substr(start, pos - start));
   }
   if (pos >= size) return true;
   if (text[pos] == ',') {
@@ -51,6 +77,15 @@ bool TakeItem(std::string_view text, std::size_t& pos, FileItem& item) {
   if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
   ++pos;
   return true;
+}
+
+}  // namespace
+
+bool TakeItem(std::string_view text, std::size_t& pos, FileItem& item) {
+  std::string_view view;
+  const bool ended = TakeItemView(text, pos, view, item.Quoted);
+  item.Text.assign(view);
+  return ended;
 }
 
 std::vector<FileItem> SplitItems(std::string_view line) {
@@ -81,42 +116,51 @@ std::vector<FileLine> SplitLines(std::string_view text) {
   return lines;
 }
 
-ItemReader::ItemReader(std::istream& in)
-    : buf_(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) {}
+ItemReader::ItemReader(std::istream& in) {
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    buf_.append(chunk, static_cast<std::size_t>(in.gcount()));
+}
 
-bool ItemReader::NextItem(std::string& raw) {
+bool ItemReader::NextItem(std::string_view& raw) {
   // At the end of the stream there is an item only right after a comma.
   if (pos_ >= buf_.size()) {
     if (endedLine_) return false;
     endedLine_ = true;
-    raw.clear();
+    raw = {};
     return true;
   }
-  FileItem item;
-  endedLine_ = TakeItem(buf_, pos_, item);
-  raw = std::move(item.Text);
+  bool quoted = false;
+  endedLine_ = TakeItemView(buf_, pos_, raw, quoted);
   return true;
 }
 
 bool ItemReader::ReadText(std::string& out) {
-  std::string raw;
+  std::string_view raw;
   if (!NextItem(raw)) return false;
   out = raw;
   return true;
 }
 
 bool ItemReader::ReadReal(double& out) {
-  std::string raw;
+  std::string_view raw;
   if (!NextItem(raw)) return false;
   return ParseReal(raw, out);
 }
 
+long long ItemReader::Skip(long long items) {
+  std::string_view raw;
+  long long skipped = 0;
+  while (skipped < items && NextItem(raw)) ++skipped;
+  return skipped;
+}
+
 bool ItemReader::ReadInt(int& out) {
-  std::string raw;
+  std::string_view raw;
   if (!NextItem(raw)) return false;
   double v = 0;
   if (!ParseReal(raw, v)) return false;
-  v = RoundHalfAway(v, 0);
+  if (v != std::floor(v)) v = RoundHalfAway(v, 0);
   if (v < -32768.0 || v > 32767.0) return false;
   out = static_cast<int>(v);
   return true;

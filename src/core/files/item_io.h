@@ -60,13 +60,17 @@ class ItemReader {
   // outside -32768..32767 are refused.
   bool ReadInt(int& out);
   bool ReadReal(double& out);
+  // Passes over the next `items` items without reading their values; returns
+  // how many there were.
+  long long Skip(long long items);
   // True when nothing but blanks and line ends is left.
   bool AtEnd();
   // True after the last item read ended with a line end (or the stream end).
   bool LastItemEndedLine() const { return endedLine_; }
 
  private:
-  bool NextItem(std::string& raw);
+  // The next item, a view into the buffer.
+  bool NextItem(std::string_view& raw);
   std::string buf_;
   std::size_t pos_ = 0;
   bool endedLine_ = true;

@@ -70,10 +70,13 @@ void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
 // and a whole number of blocks of `perBlock` items: the rest of a file saved
 // for a field of another size before the first draw, or (with `items` 0) the
 // whole of such a file.
+//
+// The first `items` items are those a successful read of the table has just
+// taken as numbers: they are passed over.
 bool ZerosAfter(const std::string& content, long long items, int perBlock) {
   std::istringstream in(content);
   ItemReader r(in);
-  long long count = 0;
+  long long count = r.Skip(items);
   while (!r.AtEnd()) {
     double v = 0;
     if (!r.ReadReal(v) || (count >= items && v != 0)) return false;
