@@ -5,6 +5,9 @@
 // the playoff to its final and the match for third place, and every report
 // and outside file built.
 //
+// The files lie in the system's temporary directory: run with TMPDIR on a
+// disk for figures of the desk (an append with Auto Save waits for the disk).
+//
 // Counters: the whole event's seconds, each kind of step's seconds, the
 // slowest single step's seconds and its number (see Step), and the process's
 // peak resident set in megabytes.

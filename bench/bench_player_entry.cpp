@@ -1,7 +1,9 @@
 // Player entry at the desk at the field's limit: the 998th enrolment from the
-// keyboard through the entry window (the Enter, the whole player file written
-// by Auto Save, and the refresh of the lists), a field of 998 enrolled one by
-// one, and the import of a pre-registration file of 998 records.
+// keyboard through the entry window (the Enter, the player's line appended
+// and synced by Auto Save, and the refresh of the lists), a field of 998
+// enrolled one by one, and the import of a pre-registration file of 998
+// records. The files lie in the system's temporary directory: run with
+// TMPDIR on a disk for figures of the desk.
 
 #include <benchmark/benchmark.h>
 

@@ -212,6 +212,10 @@ struct Tournament {
   // Set when the pre-registration file exists but could not be read: its
   // records are not in PreRegs, so no writer may replace the file.
   bool PreRegFileUnreadable = false;
+  // Set when the opening left out a last line of the player file that was
+  // cut short: the file on disk still holds it, so the next save of the
+  // players writes the file whole rather than appending to it.
+  bool PlayerFileLastLineCut = false;
   int PartnerPlayerCount = 0;
   int TournamentOpen = 0;
   int HalfPoints = 0;

@@ -307,13 +307,25 @@ void PlayerEntry::EnterEnrol() {
     Boxes.Text3 = std::string(Trim(Boxes.Text3));
     if (t.PlayerCount >= 1 && Boxes.Text3.size() > 1 && RefuseDuplicateMember(Boxes.Text3, "")) return;
   }
+  const SetupRecord setupBefore = t.Setup;
   PlayerRecord rec;
   rec.PlayerName = Cut23(Boxes.Text2);
   rec.Rating = t.Setup.RatingAdjusting == 1 ? TypedRating(Boxes.Text4) : 0;
   rec.MemberNo = sanctioned ? StoreTypedMember(t.Setup, Boxes.Text3) : "";
   rec.UpfrontByes = TypedByes(Boxes.Text9);
   AppendPlayerRecord(t, rec);
-  if (AutoSave) SavePlayers(m_, p_);
+  if (AutoSave) {
+    // One line added to the player file, and in a sanctioned tournament the
+    // setup with the placeholder counters, when a placeholder number moved
+    // them (otherwise the setup on file already holds them). A failed write
+    // is told and the player stays enrolled for the next save.
+    PlayerRecord& added = t.Players.back();
+    if (t.Setup.RatingAdjusting == 1 && added.Rating == 0) added.Rating = DefaultRating;  // as a save of all
+    AppendPlayer(m_, p_, added);
+    const bool countersMoved = t.Setup.NextJoeNumber != setupBefore.NextJoeNumber ||
+                               t.Setup.NextTempNumber != setupBefore.NextTempNumber;
+    if (sanctioned && countersMoved) SaveSetup(m_, p_);
+  }
   List1.Add({EnrolledListRow(m_, t.Players.back()), 0});
   RefreshAfterEntry();
 }

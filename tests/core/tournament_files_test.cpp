@@ -9,6 +9,7 @@
 #include "file_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
+#include "messages/own_texts.h"
 #include "scripted_platform.h"
 #include "tournament_builder.h"
 
@@ -511,6 +512,72 @@ TEST_F(TournamentFiles, AppendPlayerAddsOneLine) {
   dir.Write("K417delt.dat", PlayerLines(1));
   ASSERT_TRUE(AppendPlayer(m, p, {2, "Player 2", 1600, 0, 0, "", 0}));
   EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(2));
+}
+
+// A stop in the middle of an append leaves the player file's last line
+// without its line end, at any of its bytes. The opening keeps every whole
+// line, leaves out the cut one and says so once; a line that lacks only its
+// line feed is whole.
+TEST_F(TournamentFiles, ACutLastPlayerLineIsLeftOutAtEveryByte) {
+  const std::string three = PlayerLines(3);
+  const std::string four = PlayerLines(4);
+  const std::string cutText = GetOwnText(OwnText::PlayerFileLastLineCut, 1);
+  for (std::size_t length = three.size(); length <= four.size(); ++length) {
+    SCOPED_TRACE("the file cut to " + std::to_string(length) + " bytes");
+    Open("K417", 0, 0);
+    p.Messages.clear();
+    dir.Write("K417delt.dat", four.substr(0, length));
+    ASSERT_TRUE(LoadTournamentData(m, p));
+    const bool whole = length == three.size() || length >= four.size() - 1;
+    EXPECT_EQ(m.T.PlayerCount, whole && length > three.size() ? 4 : 3);
+    EXPECT_EQ(m.T.Players[3].PlayerName, "Player 3");
+    EXPECT_EQ(m.T.PlayerFileLastLineCut, !whole);
+    if (whole) {
+      EXPECT_TRUE(p.Messages.empty());
+    } else {
+      ASSERT_EQ(p.Messages.size(), 1u);
+      EXPECT_EQ(p.Messages[0].Text, cutText);
+    }
+  }
+}
+
+// The cut line stays on file until the next save of the players: that save
+// writes the file whole without it, whether it is an append or not, and the
+// appends after it append again.
+TEST_F(TournamentFiles, TheNextSaveAfterACutLineIsASoundFile) {
+  for (bool append : {true, false}) {
+    SCOPED_TRACE(append ? "an append" : "a save of all");
+    Open("K417", 0, 0);
+    dir.Write("K417delt.dat", PlayerLines(2) + "3,\"Play");
+    ASSERT_TRUE(LoadTournamentData(m, p));
+    ASSERT_EQ(m.T.PlayerCount, 2);
+    m.T.Players.push_back({3, "Player 3", 1600, 0, 0, "", 0});
+    m.T.PlayerCount = 3;
+    ASSERT_TRUE(append ? AppendPlayer(m, p, m.T.Players[3]) : SavePlayers(m, p));
+    EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(3));
+    EXPECT_FALSE(m.T.PlayerFileLastLineCut);
+    m.T.Players.push_back({4, "Player 4", 1600, 0, 0, "", 0});
+    m.T.PlayerCount = 4;
+    ASSERT_TRUE(AppendPlayer(m, p, m.T.Players[4]));
+    EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(4));
+    // And the tournament opens again with every player, saying nothing.
+    Open("K417", 0, 0);
+    p.Messages.clear();
+    ASSERT_TRUE(LoadTournamentData(m, p));
+    EXPECT_EQ(m.T.PlayerCount, 4);
+    EXPECT_TRUE(p.Messages.empty());
+  }
+}
+
+// The German and French texts of the message.
+TEST_F(TournamentFiles, TheCutLineIsToldInTheCurrentLanguage) {
+  dir.Write("K417delt.dat", PlayerLines(1) + "2");
+  m.Language = 3;
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, GetOwnText(OwnText::PlayerFileLastLineCut, 3));
+  EXPECT_NE(GetOwnText(OwnText::PlayerFileLastLineCut, 2), GetOwnText(OwnText::PlayerFileLastLineCut, 1));
+  EXPECT_NE(GetOwnText(OwnText::PlayerFileLastLineCut, 3), GetOwnText(OwnText::PlayerFileLastLineCut, 1));
 }
 
 namespace {

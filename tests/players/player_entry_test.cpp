@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/files/setup_files.h"
 #include "entry_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
@@ -50,7 +51,7 @@ class Entry : public EntryFixture {
 
 // ---------------------------------------------------------------- enrolment
 
-TEST_F(Entry, AutoSaveWritesTheWholePlayerFileAtEachEnrolment) {
+TEST_F(Entry, AutoSaveSavesEachEnrolment) {
   PlayerEntry& e = Open();
   EXPECT_EQ(e.Boxes.Text1, "1");
   Type("Anne");
@@ -65,6 +66,38 @@ TEST_F(Entry, AutoSaveWritesTheWholePlayerFileAtEachEnrolment) {
   EXPECT_EQ(e.Focus, EntryControl::Text2);
   ASSERT_EQ(e.List1.Count(), 2);
   EXPECT_EQ(e.List1.Current(), 0);  // "  Bo" sorts first
+}
+
+// With Auto Save an enrolment adds its line to the player file and leaves
+// what the file held as it was; outside a sanctioned tournament the setup
+// is not written.
+TEST_F(Entry, AutoSaveAppendsTheNewPlayersLineAlone) {
+  AddPlayer("Anne");
+  const std::string handWritten = "1, \"Anne\" ,0,0,0,\"\",0\r\n";  // a save of all would tidy it
+  dir.Write("K417delt.dat", handWritten);
+  PlayerEntry& e = Open();
+  Type("Bo");
+  e.Enter();
+  EXPECT_EQ(Read("delt.dat"), handWritten + Line(2, "Bo"));
+  EXPECT_FALSE(Exists("fast.dat"));
+}
+
+// In a sanctioned tournament the setup goes with the enrolment that moved a
+// placeholder counter, and with no other.
+TEST_F(Entry, AutoSaveWritesTheSetupWhenAPlaceholderCounterMoved) {
+  Sanctioned();
+  PlayerEntry& e = Open();
+  Type("Anne", "DK1");
+  e.Enter();
+  EXPECT_FALSE(Exists("fast.dat"));
+  Type("Bo", "1");
+  e.Enter();
+  ASSERT_TRUE(Exists("fast.dat"));
+  Model onFile;
+  onFile.T.SetupPath = dir.Path() + "K417fast.dat";
+  ASSERT_EQ(LoadSetup(onFile, p), SetupLoadResult::Loaded);
+  EXPECT_EQ(onFile.T.Setup.NextJoeNumber, 2);
+  EXPECT_EQ(Read("delt.dat"), Line(1, "Anne", 0, 0, "DK1") + Line(2, "Bo", 0, 0, "JOE001"));
 }
 
 TEST_F(Entry, WithoutAutoSaveTheFileIsWrittenAtTheClose) {

@@ -12,6 +12,7 @@
 #include "core/round_count.h"
 #include "core/round_slots.h"
 #include "messages/message_names.h"
+#include "messages/own_texts.h"
 
 namespace tavrock {
 
@@ -64,6 +65,14 @@ void ShowOpenFailure(const Model& m, Platform& p, int msg, const FileReadResult&
 void ShowPreRegFileUnreadable(const Model& m, Platform& p) {
   ShowText(m, p, Msg(m, MsgReadErrorPleaseCheckThe) + LineBreak + m.T.PreRegPath, MsgIcon::Exclamation,
            MsgButtons::Ok, true);
+}
+
+// Cuts off a last line that has no line end; true when there was one.
+bool DropCutLastLine(std::string& content) {
+  if (content.empty() || content.back() == '\n' || content.back() == '\r') return false;
+  const std::size_t lastEnd = content.find_last_of("\r\n");
+  content.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  return true;
 }
 
 // Every item of a round file a number, those after the first `items` all 0
@@ -435,9 +444,16 @@ bool LoadTournamentData(Model& m, Platform& p) {
   t.Setup.DeletedCount = 0;
   t.Setup.DroppedCount = 0;
 
-  const FileReadResult file = ReadWholeFile(readPath);
+  FileReadResult file = ReadWholeFile(readPath);
   bool playersRead = false;
   if (file.Status == ReadStatus::Ok) {
+    // Every writer ends each line: a last line without its line end is what
+    // a stop in the middle of an append leaves. It is left out, and the
+    // user told once; every whole line before it stands.
+    if (DropCutLastLine(file.Content)) {
+      ShowText(m, p, GetOwnText(OwnText::PlayerFileLastLineCut, m.Language), MsgIcon::Exclamation);
+      t.PlayerFileLastLineCut = !copyFromPartner;
+    }
     std::istringstream in(file.Content);
     ItemReader r(in);
     std::vector<PlayerRecord> list(1);
@@ -564,6 +580,17 @@ bool LoadTournamentData(Model& m, Platform& p) {
   return true;
 }
 
+namespace {
+// The player file whole from PlayerRecords 1..PlayerCount.
+bool WritePlayerFile(Model& m, Platform& p) {
+  std::ostringstream out;
+  WritePlayers(out, m.T.Players, m.T.PlayerCount);
+  if (!WriteFileOrSayWhy(m, p, m.T.PlayersPath, out.str())) return false;
+  m.T.PlayerFileLastLineCut = false;
+  return true;
+}
+}  // namespace
+
 bool SavePlayers(Model& m, Platform& p) {
   Tournament& t = m.T;
   if (t.PlayerCount == 0) return true;
@@ -572,9 +599,7 @@ bool SavePlayers(Model& m, Platform& p) {
     for (int i = 1; i <= t.PlayerCount; ++i)
       if (t.Players.at(static_cast<std::size_t>(i)).Rating == 0)
         t.Players[static_cast<std::size_t>(i)].Rating = DefaultRating;
-  std::ostringstream out;
-  WritePlayers(out, t.Players, t.PlayerCount);
-  if (!WriteFileOrSayWhy(m, p, t.PlayersPath, out.str())) return false;
+  if (!WritePlayerFile(m, p)) return false;
   return SaveSetup(m, p);
 }
 
@@ -619,6 +644,8 @@ bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>
 }
 
 bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec) {
+  // A line cut short is still on file: an append would go after it.
+  if (m.T.PlayerFileLastLineCut) return WritePlayerFile(m, p);
   std::ostringstream out;
   WritePlayerLine(out, rec);
   const std::string error = AppendToFile(m.T.PlayersPath, out.str());
