@@ -1,5 +1,5 @@
-// Saving and opening a full tournament: 998 players, 20 rounds, every round
-// drawn with results.
+// Saving and opening a tournament of 100, 250, 500 and 998 players (the
+// argument), 20 rounds, every round drawn with results.
 
 #include <benchmark/benchmark.h>
 
@@ -16,19 +16,20 @@ using bench::BenchPlatform;
 
 using testing::SaveAll;
 
-void BM_SaveFullTournament(benchmark::State& state) {
+void BM_SaveTournament(benchmark::State& state) {
   BenchDir dir;
   BenchPlatform p;
-  Model m = bench::FullTournament(dir.Path());
+  Model m = bench::PlayedTournament(static_cast<int>(state.range(0)), MaxMaxRounds, dir.Path());
   for (auto _ : state) SaveAll(m, p);
 }
-BENCHMARK(BM_SaveFullTournament)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTournament)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
-void BM_OpenFullTournament(benchmark::State& state) {
+void BM_OpenTournament(benchmark::State& state) {
   BenchDir dir;
   BenchPlatform p;
+  const int players = static_cast<int>(state.range(0));
   {
-    Model m = bench::FullTournament(dir.Path());
+    Model m = bench::PlayedTournament(players, MaxMaxRounds, dir.Path());
     SaveAll(m, p);
   }
   Model m;
@@ -37,11 +38,11 @@ void BM_OpenFullTournament(benchmark::State& state) {
     PrepareOpening(m, bench::BenchCode);
     LoadRoundState(m, p);
     LoadSetup(m, p);
-    if (!LoadTournamentData(m, p) || m.T.PlayerCount != PlayerCapacity) state.SkipWithError("opening failed");
+    if (!LoadTournamentData(m, p) || m.T.PlayerCount != players) state.SkipWithError("opening failed");
     benchmark::DoNotOptimize(m.T.Matches.at(MaxMaxRounds, 1));
   }
 }
-BENCHMARK(BM_OpenFullTournament)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTournament)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrock

@@ -1,8 +1,8 @@
 // Player entry at the desk at the field's limit: the 998th enrolment from the
 // keyboard through the entry window (the Enter, the player's line appended
-// and synced by Auto Save, and the refresh of the lists), a field of 998
-// enrolled one by one, and the import of a pre-registration file of 998
-// records. The files lie in the system's temporary directory: run with
+// and synced by Auto Save, and the refresh of the lists), fields of 100,
+// 250, 500 and 998 enrolled one by one, and the import of a
+// pre-registration file of 998 records. The files lie in the system's temporary directory: run with
 // TMPDIR on a disk for figures of the desk.
 
 #include <benchmark/benchmark.h>
@@ -68,23 +68,25 @@ void BM_EnterOfThe998thPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterOfThe998thPlayer)->Unit(benchmark::kMillisecond);
 
-void BM_Enrol998OneByOne(benchmark::State& state) {
+// A field of 100, 250, 500 or 998 (the argument) enrolled one by one.
+void BM_EnrolOneByOne(benchmark::State& state) {
   BenchDir dir;
+  const int players = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     auto desk = std::make_unique<Desk>(dir.Path(), 0);
     state.ResumeTiming();
-    for (int i = 1; i <= PlayerCapacity; ++i) desk->Enrol("Player " + std::to_string(i));
+    for (int i = 1; i <= players; ++i) desk->Enrol("Player " + std::to_string(i));
     state.PauseTiming();
-    if (desk->m.T.PlayerCount != PlayerCapacity) state.SkipWithError("not every player was enrolled");
+    if (desk->m.T.PlayerCount != players) state.SkipWithError("not every player was enrolled");
     desk.reset();
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["per Enter"] = benchmark::Counter(static_cast<double>(state.iterations()) * PlayerCapacity,
+  state.counters["per Enter"] = benchmark::Counter(static_cast<double>(state.iterations()) * players,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Enrol998OneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnrolOneByOne)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
 void BM_ImportPreRegistrationsOf998(benchmark::State& state) {
   BenchDir dir;

@@ -1,6 +1,6 @@
-// The report windows of 998 players filled from their commands on Qt's
-// offscreen platform: the sanctioned master list and the sanctioned
-// tournament report of a full tournament (20 rounds played).
+// The report windows of 100, 250, 500 and 998 players (the argument) filled
+// from their commands on Qt's offscreen platform: the sanctioned master list
+// and the sanctioned tournament report of a tournament of 20 rounds played.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,8 @@ namespace tavrock {
 namespace {
 
 void ShowReport(benchmark::State& state, const char* menuItem, const char* formName) {
-  Model m = bench::FullTournament("/nonexistent/");
+  const int players = static_cast<int>(state.range(0));
+  Model m = bench::PlayedTournament(players, MaxMaxRounds, "/nonexistent/");
   m.T.Setup.Sanctioned = 1;
   m.T.Setup.EventId = "BENCH-2026";
   CalcStandings(m);
@@ -25,18 +26,16 @@ void ShowReport(benchmark::State& state, const char* menuItem, const char* formN
   const auto command = std::find_if(commands.begin(), commands.end(),
                                     [&](const Command& c) { return c.MenuItem == menuItem; });
   const int rows = bench::TimeShowing(state, m, formName, [&](WindowHost& host) { command->Action(host); });
-  if (rows < PlayerCapacity) state.SkipWithError("the window does not show every player");
+  if (rows < players) state.SkipWithError("the window does not show every player");
 }
 
-void BM_MasterListWindow998(benchmark::State& state) {
-  ShowReport(state, "vis_master", FormName::MasterList);
-}
-BENCHMARK(BM_MasterListWindow998)->Unit(benchmark::kMillisecond);
+void BM_MasterListWindow(benchmark::State& state) { ShowReport(state, "vis_master", FormName::MasterList); }
+BENCHMARK(BM_MasterListWindow)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
-void BM_SanctionedReportWindow998(benchmark::State& state) {
+void BM_SanctionedReportWindow(benchmark::State& state) {
   ShowReport(state, "vis_tbrapport", FormName::SanctionedReport);
 }
-BENCHMARK(BM_SanctionedReportWindow998)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SanctionedReportWindow)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrock

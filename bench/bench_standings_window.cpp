@@ -1,6 +1,7 @@
-// The standings window of 998 players filled from the command on Qt's
-// offscreen platform: the provisional standings computed and undone, the
-// grid of every active player, the window sized to it.
+// The standings window of 100, 250, 500 and 998 players (the argument), 20
+// rounds played, filled from the command on Qt's offscreen platform: the
+// provisional standings computed and undone, the grid of every active
+// player, the window sized to it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,24 +18,28 @@
 namespace tavrock {
 namespace {
 
-using bench::FullTournament;
-
 void ShowStandingsOf(benchmark::State& state, bool provisional) {
-  Model m = FullTournament("/nonexistent/", WinPercentage);
+  const int players = static_cast<int>(state.range(0));
+  Model m = bench::PlayedTournament(players, MaxMaxRounds, "/nonexistent/", WinPercentage);
   CalcStandings(m);
   m.T.Round.RoundsCompleted = MaxMaxRounds - 1;
   const int rows = bench::TimeShowing(state, m, FormName::Standings, [&](WindowHost& host) {
     if (provisional) m.T.ProvisionalMode = 1;
     frmStilling::ShowStandings(host);
   });
-  if (rows != PlayerCapacity + 2) state.SkipWithError("the window does not show every player");
+  if (rows != players + 2) state.SkipWithError("the window does not show every player");
 }
 
-void BM_StandingsWindow998(benchmark::State& state) { ShowStandingsOf(state, false); }
-BENCHMARK(BM_StandingsWindow998)->Unit(benchmark::kMillisecond);
+void BM_StandingsWindow(benchmark::State& state) { ShowStandingsOf(state, false); }
+BENCHMARK(BM_StandingsWindow)->Arg(100)->Arg(250)->Arg(500)->Arg(998)->Unit(benchmark::kMillisecond);
 
-void BM_ProvisionalStandingsWindow998(benchmark::State& state) { ShowStandingsOf(state, true); }
-BENCHMARK(BM_ProvisionalStandingsWindow998)->Unit(benchmark::kMillisecond);
+void BM_ProvisionalStandingsWindow(benchmark::State& state) { ShowStandingsOf(state, true); }
+BENCHMARK(BM_ProvisionalStandingsWindow)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(998)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrock
