@@ -149,12 +149,22 @@ TEST(ItemWriter, WritesTheFormat) {
   EXPECT_EQ(out.str(), "1,\"Anne\",1,0.5,-2.25\r\n\r\n\"\"\r\n");
 }
 
+TEST(ItemWriter, WritesWholeNumbersOfEverySize) {
+  std::ostringstream out;
+  ItemWriter w(out);
+  for (long long v : {0LL, -7LL, 999LL, 2147483647LL, -9223372036854775807LL - 1}) w.Int(v);
+  w.EndLine();
+  EXPECT_EQ(out.str(), "0,-7,999,2147483647,-9223372036854775808\r\n");
+}
+
 TEST(ItemWriter, NeverWritesAQuoteOrLineBreakInsideAText) {
   std::ostringstream out;
   ItemWriter w(out);
   w.Text("Jo \"Ace\"\r\nSmith");
+  w.Text("\"");
+  w.Text("\nA\r");
   w.EndLine();
-  EXPECT_EQ(out.str(), "\"Jo AceSmith\"\r\n");
+  EXPECT_EQ(out.str(), "\"Jo AceSmith\",\"\",\"A\"\r\n");
 }
 
 TEST(ItemIo, RoundTripsTextsAndReals) {

@@ -174,32 +174,40 @@ bool ItemReader::AtEnd() {
 }
 
 void ItemWriter::Separator() {
-  if (lineStarted_) out_ << ',';
+  if (lineStarted_) out_.put(',');
   lineStarted_ = true;
 }
 
 void ItemWriter::Text(const std::string& text) {
   Separator();
-  out_ << '"';
-  for (char c : text)
-    if (c != '"' && c != '\r' && c != '\n') out_ << c;
-  out_ << '"';
+  out_.put('"');
+  // The runs between the characters that cannot be carried, each at once.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '"' && text[i] != '\r' && text[i] != '\n') continue;
+    out_.write(text.data() + start, static_cast<std::streamsize>(i - start));
+    start = i + 1;
+  }
+  out_.put('"');
 }
 
 void ItemWriter::Empty() { Separator(); }
 
 void ItemWriter::Int(long long value) {
   Separator();
-  out_ << value;
+  char digits[24];
+  const auto res = std::to_chars(digits, digits + sizeof digits, value);
+  out_.write(digits, res.ptr - digits);
 }
 
 void ItemWriter::Real(double value) {
   Separator();
-  out_ << NumberText(value, '.');
+  const std::string text = NumberText(value, '.');
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void ItemWriter::EndLine() {
-  out_ << "\r\n";
+  out_.write("\r\n", 2);
   lineStarted_ = false;
 }
 
