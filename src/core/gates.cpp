@@ -26,8 +26,15 @@ Gate TournamentOpenGate() { return {IsTournamentOpen, MsgNoActiveTournamentLoade
 Gate PlayersEnrolledGate() { return {HasPlayers, MsgNoPlayersEnrolledYet}; }
 Gate SanctionedGate() { return {IsSanctioned, MsgThisTournamentIsNotRegistered}; }
 Gate PointConversionGate() { return {UsesPointConversion, MsgNotApplicableForPointScore}; }
-Gate MatchProgramGate() { return {HasMatchProgram, MsgNoMatchProgramYet}; }
-Gate MatchProgramViewGate() { return {HasMatchProgram, MsgThereIsNoMatchProgram}; }
-Gate RoundCompletedGate() { return {HasCompletedRound, MsgNoRoundsCompletedYet}; }
+Gate MatchProgramGate() {
+  return {[](const Model& m) { return IsTournamentOpen(m) && HasMatchProgram(m); }, MsgNoMatchProgramYet};
+}
+Gate MatchProgramViewGate() {
+  return {[](const Model& m) { return IsTournamentOpen(m) && HasMatchProgram(m); }, MsgThereIsNoMatchProgram};
+}
+Gate RoundCompletedGate() {
+  return {[](const Model& m) { return IsTournamentOpen(m) && HasCompletedRound(m); },
+          MsgNoRoundsCompletedYet};
+}
 
 }  // namespace tavrock

@@ -33,7 +33,8 @@ bool PassesGates(const Model& m, Platform& p, const Gates& gates);
 // in their own way.
 const Gate* FirstFailingGate(const Model& m, const Gates& gates);
 
-// The gates most commands share.
+// The gates most commands share. The last three refuse with their own
+// message also when no tournament is open.
 Gate TournamentOpenGate();    // "No active tournament loaded"
 Gate PlayersEnrolledGate();   // "No players enrolled yet"
 Gate SanctionedGate();        // "This tournament is not registered as sanctioned"

@@ -72,12 +72,8 @@ class ReportBuilder {
   void BreakIfFull();
   // A new page with the header and title lines again; the count starts at 0.
   void NewReportPage();
-  // Replaces the title lines printed on the pages begun from now on.
-  void SetTitleLines(std::vector<std::string> titleLines) { titleLines_ = std::move(titleLines); }
-
   int LineCount() const { return lineCount_; }
   void SetLineCount(int count) { lineCount_ = count; }
-  int PageNumber() const { return static_cast<int>(pages_.size()); }
   const std::vector<PrintedPage>& Pages() const { return pages_; }
 
  private:

@@ -90,8 +90,8 @@ CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answe
   const int n = static_cast<int>(RoundHalfEven(*value));
   a.Qualifiers = n;
   a.Kind = CutAnswerKind::Valid;
-  if (t.Setup.CutSize > 0 && n > t.Setup.CutSize) {
-    if (t.Round.CutRound == t.Round.RoundsCompleted)
+  if (IsCutInForce(m) && n > t.Setup.CutSize) {
+    if (IsCutCancellable(m))
       a.UndoesCut = true;
     else
       a.Kind = CutAnswerKind::AboveEarlierCut;

@@ -56,9 +56,8 @@ std::unordered_map<int, std::size_t> Positions(const Tournament& t) {
 }  // namespace
 
 Gates MatchProgramGates(int report) {
-  const int message = report == ReportViewByTable || report == ReportViewByPlayer ? MsgThereIsNoMatchProgram
-                                                                                  : MsgNoMatchProgramYet;
-  return {{[](const Model& m) { return IsTournamentOpen(m) && HasMatchProgram(m); }, message}};
+  const bool view = report == ReportViewByTable || report == ReportViewByPlayer;
+  return {view ? MatchProgramViewGate() : MatchProgramGate()};
 }
 
 std::vector<std::string> MatchProgramRoundLines(const Model& m) {

@@ -122,8 +122,6 @@ std::string EnrolledListRow(const Model& m, const PlayerRecord& rec, bool fillCo
 
 int EnrolledRowPlayerNo(std::string_view row) { return WholeValue(Columns(row, 25, 27)); }
 
-std::string EnrolledRowMemberNo(std::string_view row) { return std::string(Trim(Columns(row, 28, 35))); }
-
 std::string PreRegListRow(const Model& m, std::string_view name, std::string_view member,
                           std::string_view rating, std::string_view byes) {
   const SetupRecord& s = m.T.Setup;

@@ -85,8 +85,6 @@ std::string EnrolledListRow(const Model& m, const PlayerRecord& rec, bool fillCo
                             StatusTexts texts = StatusTexts::Catalogue);
 // The player number of an enrolled row (columns 25-27); 0 when none.
 int EnrolledRowPlayerNo(std::string_view row);
-// The member number of an active enrolled row (columns 28-35, trimmed).
-std::string EnrolledRowMemberNo(std::string_view row);
 
 // A pre-registration row from texts as typed: the name and member trimmed,
 // the member and rating columns blank when the setup has none.

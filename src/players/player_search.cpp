@@ -6,6 +6,8 @@
 #include "core/format_mask.h"
 #include "core/gen_sort.h"
 #include "core/messages.h"
+#include "core/round_slots.h"
+#include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -101,10 +103,8 @@ std::vector<std::string> PlayerDataLines(const Model& m, Platform& p, int player
   lines.push_back(Msg(m, MsgRegularByes) + std::to_string(RegularByes(t, playerNo)));
 
   const int round = t.Round.CurrentRound;
-  if (round > 0 && active && t.Round.RoundsCompleted != t.Setup.RoundsPlanned &&
-      round <= t.Matches.Rounds()) {
-    const int slots = std::min(t.PlayerCount / 2, t.Matches.PerRound());
-    for (int s = 1; s <= slots; ++s) {
+  if (round > 0 && active && !IsSwissComplete(m) && round <= t.Matches.Rounds()) {
+    for (int s = 1; s <= HeldSlots(t); ++s) {
       const MatchSlot& ms = t.Matches.at(round, s);
       if (ms.PlayerA == playerNo || ms.PlayerB == playerNo) {
         lines.push_back(Msg(m, MsgCurrentTable) + std::to_string(s));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
 #include "reports/report_text.h"
@@ -27,8 +28,7 @@ std::string ResultPart(const Model& m, int r, int player, double own, double oth
   const Tournament& t = m.T;
   if (!t.Setup.PointConversion && !t.Setup.UkScoring)
     return "  " + RightIn(Plain(own), 4) + "-" + RightIn(Plain(other), 2);
-  const int slots = std::min(t.PlayerCount / 2, t.Matches.PerRound());
-  for (int s = 1; s <= slots; ++s) {
+  for (int s = 1; s <= HeldSlots(t); ++s) {
     const MatchSlot& slot = t.Matches.at(r, s);
     if (slot.TableNo <= 0) continue;  // only tables in use
     if (slot.PlayerA != player && slot.PlayerB != player) continue;
@@ -69,7 +69,7 @@ ReportBuilder ProgressReportPages(const Model& m, Platform& p) {
   if (t.Setup.Sanctioned) title += Msg(m, MsgForEvent) + t.Setup.EventId;
   ReportBuilder r(m, p, PageHeaderForm::Dated,
                   {title, "", Msg(m, MsgPlayerOpponentRound) + (duels ? Msg(m, MsgWDLScore) : " Score"), ""});
-  const int players = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
+  const int players = HeldPlayers(t);
   bool blockDue = false;
   for (int pl = 1; pl <= players; ++pl) {
     const PlayerRecord* rec = PlayerRecordOf(m.T, pl);

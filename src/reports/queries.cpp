@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/messages.h"
+#include "core/round_slots.h"
 #include "core/rounding.h"
 #include "messages/message_names.h"
 #include "reports/match_outcomes.h"
@@ -58,7 +59,7 @@ std::vector<std::string> ByesUpToNowLines(const Model& m) {
   const Tournament& t = m.T;
   std::vector<std::string> rows{Msg(m, MsgByesUpToNow), BlankRow};
   const int d = std::min(t.Round.CurrentRound, t.PlayerRounds.Rounds());
-  const int n = std::min(t.PlayerCount, t.PlayerRounds.PerRound());
+  const int n = HeldPlayers(t);
   bool any = false;
   for (int r = 1; r <= d; ++r)
     for (int p = 1; p <= n; ++p)

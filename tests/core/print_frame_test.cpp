@@ -88,7 +88,7 @@ TEST_F(PrintFrameTest, UncountedLinesAndOwnCountRules) {
   EXPECT_EQ(r.LineCount(), 51);
   r.NewReportPage();
   EXPECT_EQ(r.LineCount(), 0);
-  EXPECT_EQ(r.PageNumber(), 2);
+  EXPECT_EQ(r.Pages().size(), 2u);
   EXPECT_EQ(r.Pages()[1][1], "KRX 2.33  Spring Open 19-12-2026 at 00:05:09 Page  2 ");
 }
 

@@ -25,7 +25,6 @@ TEST_F(ListRows, EnrolledRowColumns) {
   EXPECT_EQ(row, Name23("Anne Hansen") + "   1" + "   DK123" + " 1650" + "    2");
   EXPECT_EQ(row.size(), 45u);
   EXPECT_EQ(EnrolledRowPlayerNo(row), 1);
-  EXPECT_EQ(EnrolledRowMemberNo(row), "DK123");
 
   PlayerRecord gone{998, "Bo", 1600, StatusDeleted, 0, "", 0};
   EXPECT_EQ(EnrolledListRow(m, gone), Name23("Bo") + " 998 Deleted");

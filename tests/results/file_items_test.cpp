@@ -1,8 +1,10 @@
 // The three kinds of files the program reads item by item: the tournament
 // files, the files the user brings for pre-registrations and ratings, and
 // the results file. Each case is read by all three; they must see the same
-// items. The results file shows a refused record's items in its error line,
-// separated by single blanks, which is how its items are seen here.
+// items. The tournament files take the items one after another, a line end
+// separating them as a comma does; the others take a record a line. The
+// results file shows a refused record's items in its error line, separated
+// by single blanks, which is how its items are seen here.
 
 #include <gtest/gtest.h>
 
@@ -20,17 +22,19 @@ namespace {
 
 using Lines = std::vector<std::vector<std::string>>;
 
-Lines TournamentFileItems(const std::string& content) {
+std::vector<std::string> TournamentFileItems(const std::string& content) {
   std::istringstream in(content);
   ItemReader r(in);
-  Lines lines(1);
+  std::vector<std::string> items;
   std::string text;
-  while (r.ReadText(text)) {
-    lines.back().push_back(text);
-    if (r.LastItemEndedLine()) lines.emplace_back();
-  }
-  lines.pop_back();
-  return lines;
+  while (r.ReadText(text)) items.push_back(text);
+  return items;
+}
+
+std::vector<std::string> InFileOrder(const Lines& lines) {
+  std::vector<std::string> items;
+  for (const std::vector<std::string>& line : lines) items.insert(items.end(), line.begin(), line.end());
+  return items;
 }
 
 Lines UserFileItems(const std::string& content) {
@@ -74,7 +78,7 @@ class FileItemsTest : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(FileItemsTest, EveryFileKindSeesTheSameItems) {
   const ItemCase& c = GetParam();
-  EXPECT_EQ(TournamentFileItems(c.Content), c.Items);
+  EXPECT_EQ(TournamentFileItems(c.Content), InFileOrder(c.Items));
   EXPECT_EQ(UserFileItems(c.Content), c.Items);
   EXPECT_EQ(ResultsFileErrors(c.Content), AsErrorLines(c.Items));
 }

@@ -65,8 +65,6 @@ class ItemReader {
   long long Skip(long long items);
   // True when nothing but blanks and line ends is left.
   bool AtEnd();
-  // True after the last item read ended with a line end (or the stream end).
-  bool LastItemEndedLine() const { return endedLine_; }
 
  private:
   // The next item, a view into the buffer.

@@ -36,7 +36,6 @@ class hovedmenu : public ChildForm {
   // Dir1 Change: makes `path` the data directory and refills the list.
   // False (and nothing changed) when the directory cannot be reached.
   bool ChangeDirectory(const QString& path);
-  QString CurrentDirectory() const { return dirPath_; }
 
   // The open action (Command1) for the selected row.
   void OpenSelected();

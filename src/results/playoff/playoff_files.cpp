@@ -5,7 +5,6 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
-#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/tournament_phase.h"
 
@@ -95,12 +94,6 @@ std::string WritePlayoffFileAt(const std::string& path, int size, const PlayoffG
   std::ostringstream out;
   WritePlayoffFile(out, size, grid);
   return ReplaceFile(path, out.str());
-}
-
-bool SavePlayoffGrid(Model& m, Platform& p) {
-  std::ostringstream out;
-  WritePlayoffFile(out, m.T.PlayoffSize, m.T.Playoff);
-  return WriteFileOrSayWhy(m, p, m.T.PlayoffPath, out.str());
 }
 
 void DeletePlayoffFile(const Model& m) {

@@ -60,9 +60,6 @@ PlayoffLoadResult LoadPlayoffGrid(Model& m, std::string* errorText = nullptr);
 // The one writer: `size` and `grid` to the playoff file, replaced atomically.
 // Returns "" or the system's error text; shows nothing.
 std::string WritePlayoffFileAt(const std::string& path, int size, const PlayoffGrid& grid);
-// Writes PlayoffSize and the grid of the model; on failure beep and the
-// system's error text, and false.
-bool SavePlayoffGrid(Model& m, Platform& p);
 // Removes the playoff file; a missing file is no error.
 void DeletePlayoffFile(const Model& m);
 

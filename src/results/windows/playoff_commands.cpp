@@ -4,6 +4,7 @@
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
 #include "results/playoff/double_totals.h"
+#include "results/playoff/playoff_files.h"
 #include "results/windows/frm_double.h"
 #include "results/windows/frm_playoff.h"
 #include "results/windows/playoff2.h"
@@ -49,7 +50,7 @@ void PlayoffResults(WindowHost& host) {
     return;
   }
   std::string text = Msg(m, MsgPleaseMakeThePairingFirst);
-  if (m.T.Round.RoundsCompleted != m.T.Setup.RoundsPlanned) text += LineBreak + Msg(m, MsgFromMenuPerform);
+  if (!IsSwissComplete(m)) text += LineBreak + Msg(m, MsgFromMenuPerform);
   p.MessageBox(text, Msg(m, MsgNoPlayersForPlayoff), MsgIcon::Information, MsgButtons::Ok, true);
   if (IsSwissComplete(m)) OpenPlayoffPairingWindow(host);
 }
@@ -67,10 +68,10 @@ void DoubleTotals(WindowHost& host, int target) {
 }  // namespace
 
 CommandTable PlayoffCommands() {
-  const Gate roundCompleted{[](const Model& m) { return IsTournamentOpen(m) && HasCompletedRound(m); },
-                            MsgNoRoundsCompletedYet};
-  const Gate provisionalTakesNoResults{[](const Model& m) { return !PlayoffExists(m) || IsSwissComplete(m); },
-                                       MsgAccordingToSetupTheTournament_48};
+  const Gate roundCompleted = RoundCompletedGate();
+  const Gate provisionalTakesNoResults{
+      [](const Model& m) { return PlayoffStateOf(m) != PlayoffState::Provisional; },
+      MsgAccordingToSetupTheTournament_48};
   const Gate secondOfDouble{[](const Model& m) { return IsSecondOfDouble(m); }, MsgThisIsNotTheSecond};
   const Gate secondHasRound{[](const Model& m) { return HasCompletedRound(m); }, MsgNoRoundsOfTheSecond};
   const Gate fromRoundThree{[](const Model& m) { return m.T.Round.RoundsCompleted >= 3; },

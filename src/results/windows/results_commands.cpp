@@ -14,13 +14,11 @@
 using namespace tavrock;
 
 CommandTable ResultsCommands() {
-  const Gate matchProgram{[](const Model& m) { return IsTournamentOpen(m) && HasMatchProgram(m); },
-                          MsgNoMatchProgramYet};
+  const Gate matchProgram = MatchProgramGate();
   const Gate standings{[](const Model& m) { return StandingsRefusal(m) == 0; }, MsgNoStandingsToShow};
   const Gate provisional{[](const Model& m) { return ProvisionalStandingsRefusal(m) == 0; },
                          MsgNoProvisionalStandingsToShow};
-  const Gate roundCompleted{[](const Model& m) { return IsTournamentOpen(m) && HasCompletedRound(m); },
-                            MsgNoRoundsCompletedYet};
+  const Gate roundCompleted = RoundCompletedGate();
   // Under point conversion a cut needs a completed round after it.
   const Gate roundAfterCut{
       [](const Model& m) { return TiebreakBreakdownRefusal(m) != MsgNoRoundsCompletedYet; },
