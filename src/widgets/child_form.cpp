@@ -240,7 +240,10 @@ void ChildForm::SetStatedSize(int widthTwips, int heightTwips) {
     content = layout()->totalMinimumSize();
   }
   content = content.expandedTo(sizeHint()).expandedTo(QSize(0, 0));
-  const QSize stated(tavrock::TwipsToPixels(widthTwips), tavrock::TwipsToPixels(heightTwips));
+  QSize stated(tavrock::TwipsToPixels(widthTwips), tavrock::TwipsToPixels(heightTwips));
+  // Never past the host's child area, where the content lets it be smaller
+  // (a grid or list then scrolls).
+  if (const QWidget* area = VisibleArea()) stated = stated.boundedTo(area->size());
   // The caption is never cut either: its text, the icon and the title
   // bar's buttons.
   if (frame != this) {
@@ -252,6 +255,10 @@ void ChildForm::SetStatedSize(int widthTwips, int heightTwips) {
   setMinimumSize(content);
   resize(inner);
   if (frame != this) frame->resize(inner + extra);
+  // A window that grows after it was first shown (filled, then sized to its
+  // content) could keep the strip it grew by unpainted: a light band at its
+  // right edge. It is painted anew whole.
+  update();
   sized_ = true;
 }
 
@@ -282,8 +289,21 @@ void ChildForm::GrowToLayout() {
   KeepInsideHost();
 }
 
-void ChildForm::KeepInsideHost() {
+void ChildForm::WidenFrame(int frameWidth) {
+  QWidget* frame = Frame();
+  if (frame->isMinimized() || frame->isMaximized()) return;
+  if (const QWidget* area = VisibleArea()) frameWidth = std::min(frameWidth, area->width());
+  if (frame->width() < frameWidth) frame->resize(frameWidth, frame->height());
+  KeepInsideHost();
+}
+
+const QWidget* ChildForm::VisibleArea() const {
   const QWidget* area = host_.ChildArea();
+  return area != nullptr && area->isVisible() ? area : nullptr;
+}
+
+void ChildForm::KeepInsideHost() {
+  const QWidget* area = VisibleArea();
   QWidget* frame = Frame();
   if (area == nullptr) return;
   const QRect room = area->rect();

@@ -74,7 +74,11 @@ class ChildForm : public QWidget {
   QWidget* Frame() const;
   // Moves the window's frame back inside the host's child area where it
   // runs past the area's right or bottom edge (never past its left or top).
+  // The sizes and places bounded by the area are bounded once it is shown.
   void KeepInsideHost();
+  // Widens the frame to `frameWidth` pixels where it is narrower, but never
+  // past the width of the host's child area, and keeps it inside the area.
+  void WidenFrame(int frameWidth);
 
   // A text set after the window took its size (a caption, a player's name)
   // may need more room than its control has: the window then grows to what
@@ -97,6 +101,8 @@ class ChildForm : public QWidget {
 
  private:
   void GrowToLayout();
+  // The host's child area once it is shown (before, its size means nothing).
+  const QWidget* VisibleArea() const;
   QWidget* FirstFocus() const;
   void ShowFocusMark();
 

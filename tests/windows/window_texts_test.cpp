@@ -10,14 +10,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -33,6 +38,7 @@
 #include "scripted_platform.h"
 #include "test_dir.h"
 #include "tournament_builder.h"
+#include "widgets/grid_view.h"
 
 namespace tavrock {
 namespace {
@@ -111,11 +117,61 @@ int TitleRoom(QMdiSubWindow* frame) {
       .width();
 }
 
+// A grid's heads and cells that need more room than their columns have;
+// its columns running past its right edge while the window could still grow
+// (the window is narrower than the area); and a band of empty grid right of
+// its last column.
+void GridCuts(const GridView* grid, bool windowCanGrow, std::vector<std::string>& cuts) {
+  const QAbstractItemModel* model = grid->model();
+  const QHeaderView* heads = grid->horizontalHeader();
+  const QHeaderView* rowHeads = grid->verticalHeader();
+  const QStyle* style = grid->style();
+  const int headMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+  const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  const QFontMetrics headFont(heads->font());
+  const QFontMetrics cellFont(grid->font());
+  const std::string name = Name(grid);
+  auto cut = [&](const std::string& what, const QString& text, int needed, int has) {
+    if (needed > has)
+      cuts.push_back(name + " " + what + " \"" + FromQString(text) + "\" needs " + std::to_string(needed) +
+                     " px, has " + std::to_string(has));
+  };
+  for (int c = 0; c < model->columnCount(); ++c) {
+    const int width = grid->columnWidth(c);
+    if (heads->isVisible()) {
+      const QString head = model->headerData(c, Qt::Horizontal).toString();
+      cut("head of column " + std::to_string(c), head, headFont.size(0, head).width() + headMargins, width);
+    }
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QString text = model->data(model->index(r, c)).toString();
+      cut("cell " + std::to_string(r) + "," + std::to_string(c), text,
+          cellFont.horizontalAdvance(text) + cellMargins, width);
+    }
+  }
+  if (rowHeads->isVisible())
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QString text = model->headerData(r, Qt::Vertical).toString();
+      cut("fixed cell of row " + std::to_string(r), text, headFont.horizontalAdvance(text) + headMargins,
+          rowHeads->width());
+    }
+  const int columns = heads->length();
+  const int room = grid->viewport()->width();
+  if (windowCanGrow && columns > room)
+    cuts.push_back(name + " columns need " + std::to_string(columns) + " px, the grid shows " +
+                   std::to_string(room));
+  if (columns < room - 1)
+    cuts.push_back(name + " has an empty band of " + std::to_string(room - columns) +
+                   " px right of its columns");
+}
+
 // Every text of the window that needs more room than it has, every control
 // outside its window, the window outside the area.
 std::vector<std::string> Cuts(QWidget* form, QWidget* area) {
   std::vector<std::string> cuts;
   auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  const bool windowCanGrow = frame == nullptr || frame->width() < area->width();
+  for (const GridView* grid : form->findChildren<GridView*>())
+    if (grid->isVisibleTo(form)) GridCuts(grid, windowCanGrow, cuts);
   if (frame != nullptr) {
     const int needed = QFontMetrics(frame->font()).horizontalAdvance(frame->windowTitle());
     if (TitleRoom(frame) < needed)
@@ -160,14 +216,16 @@ enum class Stage {
 
 class Desk {
  public:
-  Desk(Stage stage, int language) : dir_(testing::UniqueTestDir("tavrock_texts_")) {
+  // mainSize: the main window's outer size.
+  Desk(Stage stage, int language, QSize mainSize = QSize(1024, 768))
+      : dir_(testing::UniqueTestDir("tavrock_texts_")) {
     m_.ProgramDir = dir_.string() + "/";
     m_.DataDir = m_.ProgramDir;
     m_.Language = language;
     // The tournament keeps the language it is built in; opening switches to it.
     if (stage != Stage::None) Build(stage);
     w_ = std::make_unique<h1>(m_, p_);
-    w_->resize(1024, 768);
+    w_->resize(mainSize);
     w_->StartUp(false);
     w_->SetLanguage(language);
     w_->show();
@@ -353,6 +411,65 @@ TEST_P(WindowTexts, EveryTextHasTheRoomItNeeds) {
         QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name())
             .section(QLatin1Char('/'), -1) +
         QStringLiteral(".png"));
+}
+
+// A window that fills its background (the grey report and view windows)
+// shows it up to its right edge as the screen has it, not only as a fresh
+// drawing of it would: a strip it grew by after it was first shown is
+// painted too.
+TEST_P(WindowTexts, TheWindowIsPaintedToItsRightEdge) {
+  const WindowCase& c = Cases()[GetParam().Case];
+  Desk desk(c.On, GetParam().Language);
+  c.Open(desk);
+  QWidget* form = desk.Form(c.Window);
+  ASSERT_NE(form, nullptr) << c.Window;
+  if (!form->autoFillBackground()) return;
+  QApplication::processEvents();
+  const QImage screen = desk.Main().screen()->grabWindow(desk.Main().winId()).toImage();
+  const QColor background = form->palette().color(QPalette::Window);
+  const int x = form->width() - 2;
+  int unpainted = 0;
+  for (int y = 0; y < form->height(); ++y) {
+    if (form->childAt(x, y) != nullptr) continue;
+    const QPoint at = form->mapTo(&desk.Main(), QPoint(x, y));
+    if (screen.pixelColor(at) != background) ++unpainted;
+  }
+  EXPECT_EQ(unpainted, 0) << "pixels of the right edge not in the window's colour";
+}
+
+// On a main window narrower than a grid window's columns the window stays
+// inside the main window's area and its grid scrolls; the columns keep the
+// widths their texts need.
+TEST(GridWindows, InANarrowMainWindowTheWindowStaysInsideAndItsGridScrolls) {
+  for (const char* label :
+       {"SanctionedReport", "MasterList", "MatchProgramByTable", "PlayerList", "DoubleTotals"}) {
+    SCOPED_TRACE(label);
+    const auto found = std::find_if(Cases().begin(), Cases().end(),
+                                    [label](const WindowCase& c) { return std::string(c.Label) == label; });
+    ASSERT_NE(found, Cases().end());
+    std::vector<int> widths;
+    for (const QSize main : {QSize(1024, 768), QSize(400, 600)}) {
+      Desk desk(found->On, 2, main);
+      found->Open(desk);
+      QWidget* form = desk.Form(found->Window);
+      ASSERT_NE(form, nullptr);
+      QApplication::processEvents();
+      const QWidget* area = desk.Main().mdiArea()->viewport();
+      EXPECT_TRUE(area->rect().contains(form->parentWidget()->geometry()))
+          << main.width() << ": " << form->parentWidget()->x() << " + " << form->parentWidget()->width()
+          << " in " << area->width();
+      auto* grid = form->findChild<GridView*>(QStringLiteral("Grid1"));
+      ASSERT_NE(grid, nullptr);
+      if (main.width() < 1024) {
+        EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+        std::vector<int> narrow;
+        for (int c = 0; c < grid->Cols(); ++c) narrow.push_back(grid->ColWidthTwips(c));
+        EXPECT_EQ(narrow, widths);
+      } else {
+        for (int c = 0; c < grid->Cols(); ++c) widths.push_back(grid->ColWidthTwips(c));
+      }
+    }
+  }
 }
 
 std::vector<Param> AllParams() {

@@ -20,6 +20,7 @@
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
+#include "widgets/grid_width.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
@@ -157,6 +158,7 @@ bool freepair2::Load() {
   grid1_->SetText(1, 2, longest);
   grid1_->SetText(1, 4, longest);
   FitColumnsToTexts(grid1_, {500, 500, 1850, 500, 1850});
+  HoldToColumns(*grid1_);
   ShowTable(1);
   ShowList();
   SetStatedSize(10080, 5790);

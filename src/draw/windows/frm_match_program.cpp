@@ -12,9 +12,16 @@
 #include "platform/qt/text_convert.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
+#include "widgets/grid_width.h"
 #include "widgets/twips.h"
 
 using namespace tavrock;
+
+namespace {
+// What the window takes around its grid, in twips.
+constexpr int kGridWidthLess = 300;
+constexpr int kGridHeightLess = 600;
+}  // namespace
 
 MatchProgramView::MatchProgramView(WindowHost& host, bool byTable)
     : ChildForm(
@@ -70,6 +77,14 @@ void MatchProgramView::Show(const MatchProgramGrid& g) {
   grid_->SetTexts(g.Cells);
   FitColumnsToTexts(grid_, g.ColWidthsTwips);
   grid_->setUpdatesEnabled(true);
+  // The window widens where the columns need more than its designed width:
+  // every column inside it.
+  QWidget* frame = Frame();
+  const int needed =
+      ColumnsWidth(*grid_, frame->height() - TwipsToPixels(kGridHeightLess)) + TwipsToPixels(kGridWidthLess);
+  widestPixels_ = std::max(TwipsToPixels(maxWidthTwips_), needed);
+  WidenFrame(needed);
+  FitGrid();
 }
 
 void MatchProgramView::resizeEvent(QResizeEvent* event) {
@@ -80,10 +95,12 @@ void MatchProgramView::resizeEvent(QResizeEvent* event) {
 void MatchProgramView::FitGrid() {
   QWidget* frame = Frame();
   if (frame->isMinimized() || frame->isMaximized()) return;
-  const int maxWidth = TwipsToPixels(maxWidthTwips_);
+  const int maxWidth = std::max(TwipsToPixels(maxWidthTwips_), widestPixels_);
   if (frame->width() > maxWidth) frame->resize(maxWidth, frame->height());
-  // The grid: the window less 300 twips across and 600 down, within the inside.
-  const int width = std::min(frame->width() - TwipsToPixels(300), this->width());
-  const int height = std::min(frame->height() - TwipsToPixels(600), this->height());
-  grid_->resize(std::max(0, width), std::max(0, height));
+  // The grid: the window less 300 twips across and 600 down, within the
+  // inside, and no wider than its columns.
+  const int height = std::max(0, std::min(frame->height() - TwipsToPixels(kGridHeightLess), this->height()));
+  const int width =
+      std::min({frame->width() - TwipsToPixels(kGridWidthLess), this->width(), ColumnsWidth(*grid_, height)});
+  grid_->resize(std::max(0, width), height);
 }

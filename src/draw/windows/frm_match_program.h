@@ -30,5 +30,6 @@ class MatchProgramView : public ChildForm {
 
   bool byTable_;
   int maxWidthTwips_;
+  int widestPixels_ = 0;  // the widest the frame may be: the designed width, or what the columns need
   tavrock::GridView* grid_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/grid_view.h"
+#include "widgets/grid_width.h"
 #include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
@@ -111,14 +112,11 @@ int vis_sp::NeededWidthTwips(const PlayerListGrid& list, int col) const {
 void vis_sp::FitFrameToColumns() {
   QWidget* frame = Frame();
   if (frame == this) return;
-  int columns = 0;
-  for (int c = 0; c < grid_->Cols(); ++c) columns += TwipsToPixels(grid_->ColWidthTwips(c));
-  const int needed = columns + grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth() +
-                     TwipsToPixels(kGridWidthLess);
-  const int widest = std::max(TwipsToPixels(kWindowWidth), needed);
-  frame->setMaximumWidth(widest);
-  if (frame->width() < needed && !frame->isMaximized() && !frame->isMinimized())
-    frame->resize(needed, frame->height());
+  const int gridHeight = frame->height() - TwipsToPixels(kGridHeightLess);
+  const int needed = ColumnsWidth(*grid_, gridHeight) + TwipsToPixels(kGridWidthLess);
+  frame->setMaximumWidth(std::max(TwipsToPixels(kWindowWidth), needed));
+  WidenFrame(needed);
+  PlaceGrid();
 }
 
 void vis_sp::resizeEvent(QResizeEvent* event) {
@@ -128,14 +126,15 @@ void vis_sp::resizeEvent(QResizeEvent* event) {
 
 // The grid is the window's outer size less 300 twips across and 600 down,
 // and never reaches past the window's inside (its frame may take more than
-// the designed border and title bar).
+// the designed border and title bar), nor past its columns.
 void vis_sp::PlaceGrid() {
   QWidget* frame = Frame();
   if (frame->isMinimized()) return;
   const int left = TwipsToPixels(kGridLeft);
   const int top = TwipsToPixels(kGridTop);
-  const int w = std::min(frame->width() - TwipsToPixels(kGridWidthLess), width() - left);
   const int h = std::min(frame->height() - TwipsToPixels(kGridHeightLess), height() - top);
+  const int w = std::min(
+      {frame->width() - TwipsToPixels(kGridWidthLess), width() - left, ColumnsWidth(*grid_, std::max(0, h))});
   grid_->setGeometry(left, top, std::max(0, w), std::max(0, h));
 }
 

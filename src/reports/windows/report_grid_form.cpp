@@ -4,13 +4,13 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "core/model.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 #include "widgets/grid_view.h"
+#include "widgets/grid_width.h"
 #include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
@@ -56,7 +56,6 @@ void ReportGridForm::Fill(const std::vector<std::vector<std::string>>& rows,
   TextWidths cells(grid_->font());
   TextWidths heads(grid_->horizontalHeader()->font());
   constexpr int kPadding = 12;
-  int total = 0;
   for (int c = 0; c < cols; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
     int need = TwipsToPixels(widthsTwips[i]);
@@ -71,19 +70,19 @@ void ReportGridForm::Fill(const std::vector<std::vector<std::string>>& rows,
     grid_->SetColWidthTwips(c, need * 15);
     grid_->SetColAlignment(c, cellAligns[i]);
     grid_->SetFixedAlignment(c, headAligns[i]);
-    total += need;
   }
   grid_->SetTexts(rows);
   grid_->setUpdatesEnabled(true);
-  // The grid shows every column; the window takes what the grid needs.
-  const int gridWidth = total + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
-  grid_->setMinimumWidth(gridWidth);
-  setMinimumWidth(gridWidth + TwipsToPixels(240));
+  // The window widens where the columns need more than its designed width:
+  // every column inside it, unless the main window's area is narrower (the
+  // grid then scrolls).
   QWidget* frame = Frame();
   const QMargins margins = frame != this ? frame->contentsMargins() : QMargins();
   const int chrome = margins.left() + margins.right();
-  widestPixels_ = std::max(TwipsToPixels(widthTwips_), minimumWidth() + chrome);
-  if (frame->width() < minimumWidth() + chrome) frame->resize(minimumWidth() + chrome, frame->height());
+  const int columns = ColumnsWidth(*grid_, GridHeight());
+  const int needed = std::max(columns + TwipsToPixels(300), columns + TwipsToPixels(240) + chrome);
+  widestPixels_ = std::max(TwipsToPixels(widthTwips_), needed);
+  WidenFrame(needed);
   FitGrid();
 }
 
@@ -98,8 +97,13 @@ void ReportGridForm::FitGrid() {
   const int widest = std::max(TwipsToPixels(widthTwips_), widestPixels_);
   if (frame != this && frame->width() > widest) frame->resize(widest, frame->height());
   // The grid takes the window's size less 300 twips across and 600 down, but
-  // never runs past the inside of the window.
-  const int w = std::min(frame->width() - TwipsToPixels(300), width() - TwipsToPixels(120));
-  const int h = std::min(frame->height() - TwipsToPixels(600), height() - TwipsToPixels(120));
-  grid_->resize(std::max(0, w), std::max(0, h));
+  // never runs past the inside of the window nor past its columns.
+  const int h = GridHeight();
+  const int w =
+      std::min({frame->width() - TwipsToPixels(300), width() - TwipsToPixels(120), ColumnsWidth(*grid_, h)});
+  grid_->resize(std::max(0, w), h);
+}
+
+int ReportGridForm::GridHeight() const {
+  return std::max(0, std::min(Frame()->height() - TwipsToPixels(600), height() - TwipsToPixels(120)));
 }

@@ -36,9 +36,11 @@ class ReportGridForm : public ChildForm {
 
  private:
   void FitGrid();
+  // The grid's height for the window's present size.
+  int GridHeight() const;
 
   tavrock::GridView* grid_ = nullptr;
-  int widestPixels_ = 0;  // the widest the frame may be dragged
+  int widestPixels_ = 0;  // the widest the frame may be dragged: designed, or what the columns need
   int widthTwips_;
   int heightTwips_;
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "results/playoff/double_totals.h"
 #include "widgets/form_names.h"
 #include "widgets/grid_view.h"
+#include "widgets/grid_width.h"
 #include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
@@ -61,11 +61,10 @@ void frmDouble::Fill(const DoubleTotalsGrid& g) {
     grid1_->SetFixedAlignment(c, (g.HeadCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     grid1_->SetColAlignment(c, (g.CellCentred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   }
-  // The window is never narrower than its columns in the platform's font.
-  int columns = 0;
-  for (int c = 0; c < g.Cols; ++c) columns += TwipsToPixels(grid1_->ColWidthTwips(c));
-  const int needed = columns + 2 * TwipsToPixels(150) + grid1_->frameWidth() * 2 +
-                     grid1_->verticalScrollBar()->sizeHint().width();
+  // The grid is as wide as its columns in the platform's font, and the
+  // window never narrower than the grid.
+  HoldToColumns(*grid1_);
+  const int needed = grid1_->minimumWidth() + 2 * TwipsToPixels(150);
   if (width() < needed) {
     setMaximumWidth(std::max(maximumWidth(), needed));
     QWidget* frame = Frame();

@@ -1,9 +1,9 @@
 #include "results/windows/view_grid_fill.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <algorithm>
 
+#include "widgets/grid_width.h"
 #include "widgets/text_widths.h"
 #include "widgets/twips.h"
 
@@ -16,12 +16,11 @@ Qt::Alignment ToQt(CellAlign a) {
 }
 
 // Widens every column that its stated width would clip in the platform's
-// font, and keeps the grid at least as wide as its columns.
+// font, and holds the grid as wide as its columns.
 void FitColumns(GridView& grid, const ViewGrid& g) {
   TextWidths cells(grid.font());
   TextWidths heads(grid.horizontalHeader()->font());
   constexpr int kPadding = 12;
-  int total = 0;
   for (int c = 0; c < g.Cols; ++c) {
     bool any = false;
     for (int r = 0; r < g.Rows; ++r) {
@@ -34,9 +33,8 @@ void FitColumns(GridView& grid, const ViewGrid& g) {
     const int need = any ? std::max(heads.Widest(fits), cells.Widest(fits)) + kPadding : 0;
     const int px = std::max(TwipsToPixels(grid.ColWidthTwips(c)), need);
     if (px > TwipsToPixels(grid.ColWidthTwips(c))) grid.SetColWidthTwips(c, px * 15);
-    total += TwipsToPixels(grid.ColWidthTwips(c));
   }
-  grid.setMinimumWidth(total + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width());
+  HoldToColumns(grid);
 }
 
 }  // namespace
