@@ -226,10 +226,14 @@ TEST_P(EveryWindow, FocusOnOpeningAndTheButtonsOfEnterAndEscape) {
   std::map<std::string, int>& counts = CountPresses(c.Form);
   Press(Qt::Key_Return);
   Press(Qt::Key_Enter, Qt::KeypadModifier);
-  if (c.Enter != nullptr) EXPECT_EQ(counts[c.Enter], 2) << "Return and the keypad's Enter press " << c.Enter;
+  if (c.Enter != nullptr) {
+    EXPECT_EQ(counts[c.Enter], 2) << "Return and the keypad's Enter press " << c.Enter;
+  }
   EXPECT_EQ(Presses(), c.Enter != nullptr ? 2 : 0) << "no other button";
   Press(Qt::Key_Escape);
-  if (c.Escape != nullptr) EXPECT_EQ(counts[c.Escape], 1) << "Escape presses " << c.Escape;
+  if (c.Escape != nullptr) {
+    EXPECT_EQ(counts[c.Escape], 1) << "Escape presses " << c.Escape;
+  }
   EXPECT_EQ(Presses(), (c.Enter != nullptr ? 2 : 0) + (c.Escape != nullptr ? 1 : 0)) << "no other button";
 
   // A disabled button is not pressed, and no other one is in its place.
@@ -280,8 +284,8 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                           return std::string(info.param.Form);
+                         [](const ::testing::TestParamInfo<WindowCase>& row) {
+                           return std::string(row.param.Form);
                          });
 
 // ---------------------------------------------------------------- access keys
@@ -504,8 +508,8 @@ const TabCase kTabOrders[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, ::testing::ValuesIn(kTabOrders),
-                         [](const ::testing::TestParamInfo<TabCase>& info) {
-                           return std::string(info.param.Form);
+                         [](const ::testing::TestParamInfo<TabCase>& row) {
+                           return std::string(row.param.Form);
                          });
 
 // ---------------------------------------------------------------- the focus
