@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "core/files/atomic_file.h"
@@ -221,92 +222,77 @@ TEST_F(TournamentFiles, MatchFileOfZerosForFewerPlayersIsSilentBeforeTheFirstDra
   EXPECT_EQ(m.T.Round.CurrentRound, 0);
 }
 
-// A round file that exists but cannot be read is refused also before the
-// first draw: taken as empty, it would be replaced by the next recount.
-TEST_F(TournamentFiles, UnreadableRoundFilesBeforeTheFirstDrawAreRefused) {
+// A round file that cannot be read, or that names more than the field holds,
+// is refused with its message; nothing is written, not even the setup. Also
+// before the first draw: taken as empty, the file would be replaced by the
+// next recount. After a draw the other round file is whole.
+TEST_F(TournamentFiles, UnreadableRoundFilesAreRefused) {
+  const auto matchesWith = [](const std::string& from, const std::string& to) {
+    std::string matches = FivePlayersMatches;
+    matches.replace(matches.find(from), from.size(), to);
+    return matches;
+  };
+  const auto opponentOfPlayer1 = [](const char* opponent) {
+    std::string rounds = FivePlayersRounds;
+    rounds.replace(0, 1, opponent);
+    return rounds;
+  };
+  std::string shortMatches = FivePlayersMatches;
+  shortMatches.resize(shortMatches.size() - 18);  // the last line missing
   struct Case {
     const char* name;
+    int drawn, completed;
     const char* file;
-    const char* content;  // nullptr: a directory under the file's name
+    std::optional<std::string> content;  // nullopt: a directory under the file's name
     int message;
   };
   const std::vector<Case> cases = {
-      {"match file of the wrong layout", "K417kamp.dat", "1,2,3\r\n", MsgMatchFileNotFoundOr},
-      {"match file with a text", "K417kamp.dat", "0,0,x,0\r\n", MsgMatchFileNotFoundOr},
-      {"match file that cannot be opened", "K417kamp.dat", nullptr, MsgMatchFileNotFoundOr},
-      {"match file with a table beyond the field", "K417kamp.dat",
+      {"match file of the wrong layout", 0, 0, "K417kamp.dat", "1,2,3\r\n", MsgMatchFileNotFoundOr},
+      {"match file with a text", 0, 0, "K417kamp.dat", "0,0,x,0\r\n", MsgMatchFileNotFoundOr},
+      {"match file that cannot be opened", 0, 0, "K417kamp.dat", std::nullopt, MsgMatchFileNotFoundOr},
+      {"match file with a table beyond the field", 0, 0, "K417kamp.dat",
        "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n"
        "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n"
        "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n3,0,0,0,0,0,0,0\r\n5,0,0,0,0,0,0,0\r\n6,0,0,0,0,0,0,0\r\n"
        "0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n",
        MsgMatchFileNotFoundOr},
-      {"player-round file of the wrong layout", "K417skem.dat", "2,5,0\r\n", MsgMatchRecordsNotFoundOr},
-      {"player-round file that cannot be opened", "K417skem.dat", nullptr, MsgMatchRecordsNotFoundOr},
+      {"player-round file of the wrong layout", 0, 0, "K417skem.dat", "2,5,0\r\n", MsgMatchRecordsNotFoundOr},
+      {"player-round file that cannot be opened", 0, 0, "K417skem.dat", std::nullopt,
+       MsgMatchRecordsNotFoundOr},
+      {"match file short of its last line after a draw", 1, 0, "K417kamp.dat", shortMatches,
+       MsgMatchFileNotFoundOr},
+      {"match file naming player 6 of 5", 2, 1, "K417kamp.dat", matchesWith("1,5,", "1,6,"),
+       MsgMatchFileNotFoundOr},
+      {"player-round file that cannot be opened after a draw", 1, 0, "K417skem.dat", std::nullopt,
+       MsgMatchRecordsNotFoundOr},
+      {"opponent 6 of 5", 2, 1, "K417skem.dat", opponentOfPlayer1("6"), MsgMatchRecordsNotFoundOr},
+      {"opponent -1", 2, 1, "K417skem.dat", opponentOfPlayer1("-1"), MsgMatchRecordsNotFoundOr},
+      {"opponent 998 of 5", 2, 1, "K417skem.dat", opponentOfPlayer1("998"), MsgMatchRecordsNotFoundOr},
+      {"opponent 1.5", 2, 1, "K417skem.dat", opponentOfPlayer1("1.5"), MsgMatchRecordsNotFoundOr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir fresh;
     m.DataDir = fresh.Path();
-    Open("K417", 0, 0);
+    Open("K417", c.drawn, c.completed);
     p.Messages.clear();
     fresh.Write("K417delt.dat", FivePlayers);
+    if (c.drawn > 0) {
+      for (const auto& [file, content] :
+           {std::pair{"K417kamp.dat", FivePlayersMatches}, std::pair{"K417skem.dat", FivePlayersRounds}})
+        if (std::string(file) != c.file) fresh.Write(file, content);
+    }
     if (c.content)
-      fresh.Write(c.file, c.content);
+      fresh.Write(c.file, *c.content);
     else
       fresh.MakeUnreadable(c.file);
     EXPECT_FALSE(LoadTournamentData(m, p));
     ExpectOpenFailure(c.message);
     if (c.content) {
-      EXPECT_EQ(fresh.Read(c.file), c.content);
+      EXPECT_EQ(fresh.Read(c.file), *c.content);
     }
     EXPECT_EQ(fresh.Read("K417delt.dat"), FivePlayers);
     EXPECT_FALSE(fresh.Exists("K417fast.dat"));  // not even the setup is written
-  }
-}
-
-TEST_F(TournamentFiles, ShortMatchFileAfterADrawShows454) {
-  Open("K417", 1, 0);
-  dir.Write("K417delt.dat", FivePlayers);
-  std::string matches = FivePlayersMatches;
-  matches.resize(matches.size() - 18);  // the last line missing
-  dir.Write("K417kamp.dat", matches);
-  dir.Write("K417skem.dat", FivePlayersRounds);
-  EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(MsgMatchFileNotFoundOr);
-}
-
-TEST_F(TournamentFiles, MatchTablePlayersOutsideTheFieldAreRefused) {
-  Open("K417", 2, 1);
-  dir.Write("K417delt.dat", FivePlayers);
-  std::string matches = FivePlayersMatches;
-  matches.replace(matches.find("1,5,"), 4, "1,6,");  // player 6 of 5
-  dir.Write("K417kamp.dat", matches);
-  dir.Write("K417skem.dat", FivePlayersRounds);
-  EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(MsgMatchFileNotFoundOr);
-}
-
-TEST_F(TournamentFiles, UnreadablePlayerRoundFileWithARoundDrawnShows455) {
-  Open("K417", 1, 0);
-  dir.Write("K417delt.dat", FivePlayers);
-  dir.Write("K417kamp.dat", FivePlayersMatches);
-  dir.MakeUnreadable("K417skem.dat");
-  EXPECT_FALSE(LoadTournamentData(m, p));
-  ExpectOpenFailure(MsgMatchRecordsNotFoundOr);
-}
-
-TEST_F(TournamentFiles, OpponentsOutsideTheFieldAreRefused) {
-  Open("K417", 2, 1);
-  dir.Write("K417delt.dat", FivePlayers);
-  dir.Write("K417kamp.dat", FivePlayersMatches);
-  for (const char* bad : {"6", "-1", "998", "1.5"}) {
-    std::string rounds = FivePlayersRounds;
-    rounds.replace(0, 1, bad);
-    dir.Write("K417skem.dat", rounds);
-    p.Messages.clear();
-    Open("K417", 2, 1);
-    EXPECT_FALSE(LoadTournamentData(m, p)) << bad;
-    ExpectOpenFailure(MsgMatchRecordsNotFoundOr);
   }
 }
 

@@ -30,8 +30,9 @@ using testing::CheckDrawnRound;
 // Records what was shown; random numbers from the seed.
 using SeededPlatform = testing::Seeded<ScriptedPlatform>;
 
-// A random valid result of the tournament's scoring system.
-void StoreRandomResult(Tournament& t, SeededPlatform& rng, int round, int slot) {
+// Stores a random valid result of the tournament's scoring system; false
+// when the recording refuses it.
+[[nodiscard]] bool StoreRandomResult(Tournament& t, SeededPlatform& rng, int round, int slot) {
   if (t.Setup.PointConversion) {
     int a = 0, b = 0, d = 0;
     do {
@@ -39,12 +40,11 @@ void StoreRandomResult(Tournament& t, SeededPlatform& rng, int round, int slot) 
       b = rng.Below(3);
       d = rng.Below(4);
     } while (!IsValidKeyboardResult(t, a, b, d));
-    ASSERT_TRUE(StoreMatchResult(t, round, slot, a, b, d));
-  } else {
-    const auto& pairs = AllowedPointPairs();
-    const PointPair pp = pairs[static_cast<std::size_t>(rng.Below(static_cast<int>(pairs.size())))];
-    ASSERT_TRUE(StoreMatchResult(t, round, slot, pp.First, pp.Second, 0));
+    return StoreMatchResult(t, round, slot, a, b, d);
   }
+  const auto& pairs = AllowedPointPairs();
+  const PointPair pp = pairs[static_cast<std::size_t>(rng.Below(static_cast<int>(pairs.size())))];
+  return StoreMatchResult(t, round, slot, pp.First, pp.Second, 0);
 }
 
 struct TournamentRun {
@@ -109,7 +109,14 @@ TournamentRun RunTournament(unsigned seed) {
     EXPECT_EQ(fault, "") << "seed " << seed << ", " << n << " players, round " << h;
     if (!fault.empty()) break;
 
-    for (int f = 1; f < static_cast<int>(plan.Tables.size()); ++f) StoreRandomResult(t, rng, h, f);
+    // A refused result would leave the round incomplete: the tournament
+    // stops there rather than draw the next round on it.
+    for (int f = 1; f < static_cast<int>(plan.Tables.size()); ++f) {
+      if (!StoreRandomResult(t, rng, h, f)) {
+        ADD_FAILURE() << "seed " << seed << " round " << h << ": the result at table " << f << " was refused";
+        return run;
+      }
+    }
     t.Round.CurrentRound = h;
     t.Round.RoundsCompleted = h;
     run.RoundsPlayed = h;
