@@ -65,6 +65,16 @@ class RoundBookkeeping : public ::testing::Test {
     Table(1, 2, 3, 4, 1, 1, 1, 5, 5);
     Bye(1, 5);
   }
+  // Rounds 2 and 3 after RoundOne, complete: 1-3 2-1, 5-2 2-0, bye 4; then
+  // 1-5 0-2, 4-2 2-1, bye 3.
+  void RoundsTwoAndThree() {
+    Table(2, 1, 1, 3, 2, 1, 0, 9, 3);
+    Table(2, 2, 5, 2, 2, 0, 0, 9, 0);
+    Bye(2, 4);
+    Table(3, 1, 1, 5, 0, 2, 0, 0, 9);
+    Table(3, 2, 4, 2, 2, 1, 0, 9, 3);
+    Bye(3, 3);
+  }
   void Counters(int drawn, int completed, int lastResults) {
     m.T.Round.CurrentRound = drawn;
     m.T.Round.RoundsCompleted = completed;
@@ -189,18 +199,37 @@ TEST_F(RoundBookkeeping, RecountComputesTheStandingsOnlyWhenARoundCompleted) {
   EXPECT_EQ(m.T.Standings[1].PlayerNo, 0);
 }
 
+// A finished tournament: round points 1: 9+9+0, 2: 0+0+3, 3: 5+3+9, 4: 5+9+9,
+// 5: 9+9+9 (the byes of rounds 1, 2 and 3 went to 5, 4 and 3).
+TEST_F(RoundBookkeeping, RecountOfAFinishedTournamentRanksItAgain) {
+  RoundOne();
+  RoundsTwoAndThree();
+  Counters(3, 2, 3);  // the recount finds round 3 complete
+  const auto ranking = [this] {
+    std::vector<std::pair<int, double>> rows;
+    for (std::size_t pos = 1; pos < m.T.Standings.size(); ++pos)
+      rows.emplace_back(m.T.Standings[pos].PlayerNo, m.T.Standings[pos].Points);
+    return rows;
+  };
+  RecountRoundsAndSave(m, p);
+  EXPECT_EQ(ranking(), (std::vector<std::pair<int, double>>{{5, 27}, {4, 23}, {1, 18}, {3, 17}, {2, 3}}));
+
+  // A scoring change after the end (the byes now worth 3) changes no round
+  // count, yet the standings must follow it: 5: 21, 1: 18, 4: 17, 3: 11.
+  for (int r = 1; r <= 3; ++r)
+    for (int pl = 1; pl <= 5; ++pl)
+      if (m.T.PlayerRounds.at(r, pl).Opponent == ByeMarker) m.T.PlayerRounds.at(r, pl).RoundPoints = 3;
+  RecountRoundsAndSave(m, p);
+  EXPECT_EQ(ranking(), (std::vector<std::pair<int, double>>{{5, 21}, {1, 18}, {4, 17}, {3, 11}, {2, 3}}));
+}
+
 TEST_F(RoundBookkeeping, LastPlannedRoundRemindsOnceAndRemovesTheBackups) {
   for (int rating : {1, 0}) {
     SCOPED_TRACE(rating);
     p.Messages.clear();
     m.T.Setup.RatingAdjusting = rating;
     RoundOne();
-    Table(2, 1, 1, 3, 2, 1, 0, 9, 3);
-    Table(2, 2, 5, 2, 2, 0, 0, 9, 0);
-    Bye(2, 4);
-    Table(3, 1, 1, 5, 0, 2, 0, 0, 9);
-    Table(3, 2, 4, 2, 2, 1, 0, 9, 3);
-    Bye(3, 3);
+    RoundsTwoAndThree();
     Counters(3, 2, 3);
     Write(MatchBackupPath(m), "x");
     Write(ByeBackupPath(m), "3\r\n");

@@ -175,6 +175,9 @@ TEST(ResultValidityTest, PointConversionAndUkScoring) {
 
   m.T.Setup.MaxDuels = 5;
   EXPECT_TRUE(IsValidKeyboardResult(m.T, 2, 1, 1));
+  // Four duels fit a match of five, but both players cannot win two.
+  EXPECT_FALSE(IsValidKeyboardResult(m.T, 2, 2, 0));
+  EXPECT_FALSE(IsValidKeyboardResult(m.T, 2, 2, 1));
   EXPECT_FALSE(IsValidKeyboardResult(m.T, 2, 1, 3));
   UsePointConversion(m.T, 1);
   EXPECT_FALSE(IsValidKeyboardResult(m.T, 2, 1, 1));  // UK scoring: at most 3 in all at Enter
@@ -291,6 +294,23 @@ TEST_F(ResultEntryTest, CurrentRoundAsksBeforeChangingAResultWithPoints) {
   EXPECT_EQ(m.T.Matches.at(1, 1).ScoreB, 6);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 0);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 2).RoundPoints, 6);
+}
+
+// The question comes when either player of the table already has round
+// points, the second as well as the first.
+TEST_F(ResultEntryTest, AChangeIsAskedWhicheverPlayerHasThePoints) {
+  for (const auto& [a, b] : {std::pair{6, 0}, std::pair{0, 6}, std::pair{3, 3}}) {
+    SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+    m = Model{};
+    MakeRoundOne(m);
+    p = ScriptedPlatform{};
+    ASSERT_EQ(EnterCurrentRoundResult(m, p, 1, a, b, 0), EntryOutcome::Stored);
+    p.Answers.push_back(MsgAnswer::Cancel);
+    EXPECT_EQ(EnterCurrentRoundResult(m, p, 1, 9, 0, 0), EntryOutcome::Cancelled);
+    EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{Msg(m, MsgPleaseConfirmChangeOfPrevious)});
+    EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, a);
+    EXPECT_EQ(m.T.PlayerRounds.at(1, 2).RoundPoints, b);
+  }
 }
 
 TEST_F(ResultEntryTest, AResultWorthNoPointsIsOverwrittenWithoutTheQuestion) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/message_names.h"
 #include "results_fixture.h"
 
 namespace tavrock {
@@ -135,6 +136,22 @@ TEST(ResultsFileRulesTest, TableInUseAfterADropOutIsAccepted) {
   const ResultsFileOutcome out = ReadResultsRecords(f.m, in, false);
   EXPECT_EQ(out.Recorded, 1);
   EXPECT_TRUE(out.ErrorLines.empty());
+}
+
+// The file must name the round being played: round 1, complete, keeps its
+// results when round 2 is pending, and round 2 gets none.
+TEST(ResultsFileRulesTest, AnEarlierRoundIsRefused) {
+  ResultsFixture f;
+  RoundOne(f, false);
+  for (int s = 1; s <= 4; ++s) f.Result(1, s, 6, 3);
+  f.Complete(1);
+  for (int s = 1; s <= 4; ++s) f.Pair(2, s, s, 9 - s);
+  std::istringstream in("K417,1\r1,3,6\r");
+  const ResultsFileOutcome out = ReadResultsRecords(f.m, in, false);
+  EXPECT_EQ(out.StopMessage, MsgWrongRoundInTheFirst);
+  EXPECT_EQ(out.Recorded, 0);
+  EXPECT_EQ(Scores(f.t(), 1), "6-3/0");
+  EXPECT_FALSE(f.t().Matches.at(2, 1).HasResult());
 }
 
 TEST(ResultsFileRulesTest, TableNotInUseIsRefused) {
