@@ -169,7 +169,7 @@ CompleteEntry::BoxVerdict CompleteEntry::ByeChanged(const Model& m, Platform& p,
   }
   bye_ = *n;
   if (*n == 0) return v;
-  if (*n > t.PlayerCount || !IsActivePlayer(t, *n) || HasUpfrontBye(t, *n, round_)) {
+  if (!IsActivePlayer(t, *n) || HasUpfrontBye(t, *n, round_)) {
     v.KeepFocus = true;
     return v;
   }
