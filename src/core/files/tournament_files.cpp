@@ -78,20 +78,23 @@ bool DropCutLastLine(std::string& content) {
 // Every item of a round file a number, those after the first `items` all 0
 // and a whole number of blocks of `perBlock` items: the rest of a file saved
 // for a field of another size before the first draw, or (with `items` 0) the
-// whole of such a file.
-//
-// The first `items` items are those a successful read of the table has just
-// taken as numbers: they are passed over.
-bool ZerosAfter(const std::string& content, long long items, int perBlock) {
-  std::istringstream in(content);
-  ItemReader r(in);
-  long long count = r.Skip(items);
+// whole of such a file. The reader stands after the first `items` items,
+// which a successful read of the table has just taken as numbers.
+bool ZerosAfter(ItemReader& r, long long items, int perBlock) {
+  long long count = items;
   while (!r.AtEnd()) {
     double v = 0;
-    if (!r.ReadReal(v) || (count >= items && v != 0)) return false;
+    if (!r.ReadReal(v) || v != 0) return false;
     ++count;
   }
-  return perBlock > 0 && count >= items && (count - items) % perBlock == 0;
+  return perBlock > 0 && (count - items) % perBlock == 0;
+}
+
+// The whole of a round file zeros, in blocks of `perBlock` items.
+bool AllZeros(const std::string& content, int perBlock) {
+  std::istringstream in(content);
+  ItemReader r(in);
+  return ZerosAfter(r, 0, perBlock);
 }
 
 // Whether the match file may hold a table of a drawn round, read without
@@ -222,10 +225,11 @@ void WriteMatchTable(std::ostream& out, const MatchTable& t, int slots, int roun
   }
 }
 
-bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int players) {
+namespace {
+// ReadMatchTable from a reader, which goes on after the table's items.
+bool ReadMatchTableItems(ItemReader& r, MatchTable& t, int slots, int rounds, int players) {
   if (slots > t.PerRound() || rounds > t.Rounds()) return false;
   if (players < 0) players = 2 * slots + 1;
-  ItemReader r(in);
   MatchTable read = t;
   for (int s = 1; s <= slots; ++s) {
     for (int item = 1; item <= 6; ++item) {
@@ -267,6 +271,12 @@ bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int 
   t = std::move(read);
   return true;
 }
+}  // namespace
+
+bool ReadMatchTable(std::istream& in, MatchTable& t, int slots, int rounds, int players) {
+  ItemReader r(in);
+  return ReadMatchTableItems(r, t, slots, rounds, players);
+}
 
 void WritePlayerRoundTable(std::ostream& out, const PlayerRoundTable& t, int players, int rounds) {
   ItemWriter w(out);
@@ -282,9 +292,10 @@ void WritePlayerRoundTable(std::ostream& out, const PlayerRoundTable& t, int pla
   }
 }
 
-bool ReadPlayerRoundTable(std::istream& in, PlayerRoundTable& t, int players, int rounds) {
+namespace {
+// ReadPlayerRoundTable from a reader, which goes on after the table's items.
+bool ReadPlayerRoundItems(ItemReader& r, PlayerRoundTable& t, int players, int rounds) {
   if (players > t.PerRound() || rounds > t.Rounds()) return false;
-  ItemReader r(in);
   PlayerRoundTable read = t;
   for (int pl = 1; pl <= players; ++pl) {
     for (int round = 1; round <= rounds; ++round) {
@@ -298,6 +309,12 @@ bool ReadPlayerRoundTable(std::istream& in, PlayerRoundTable& t, int players, in
   }
   t = std::move(read);
   return true;
+}
+}  // namespace
+
+bool ReadPlayerRoundTable(std::istream& in, PlayerRoundTable& t, int players, int rounds) {
+  ItemReader r(in);
+  return ReadPlayerRoundItems(r, t, players, rounds);
 }
 
 std::vector<FinalStandingsLine> FinalStandingsLines(const Model& m) {
@@ -509,10 +526,11 @@ bool LoadTournamentData(Model& m, Platform& p) {
     return fail(MsgMatchFileNotFoundOr, matchFile);
   } else {
     std::istringstream in(matchFile.Content);
+    ItemReader r(in);
     const int perSlot = 6 * maxRounds;
-    if (!ReadMatchTable(in, t.Matches, SlotCount(t), maxRounds, n) ||
-        !ZerosAfter(matchFile.Content, static_cast<long long>(SlotCount(t)) * perSlot, perSlot)) {
-      if (d > 0 || !ZerosAfter(matchFile.Content, 0, perSlot))
+    if (!ReadMatchTableItems(r, t.Matches, SlotCount(t), maxRounds, n) ||
+        !ZerosAfter(r, static_cast<long long>(SlotCount(t)) * perSlot, perSlot)) {
+      if (d > 0 || !AllZeros(matchFile.Content, perSlot))
         return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
       t.Matches.Clear();
     }
@@ -539,10 +557,11 @@ bool LoadTournamentData(Model& m, Platform& p) {
     return fail(MsgMatchRecordsNotFoundOr, roundsFile);
   } else {
     std::istringstream in(roundsFile.Content);
+    ItemReader r(in);
     const int perPlayer = 2 * maxRounds;
-    if (!ReadPlayerRoundTable(in, t.PlayerRounds, n, maxRounds) ||
-        !ZerosAfter(roundsFile.Content, static_cast<long long>(n) * perPlayer, perPlayer)) {
-      if (drawn > 0 || !ZerosAfter(roundsFile.Content, 0, perPlayer))
+    if (!ReadPlayerRoundItems(r, t.PlayerRounds, n, maxRounds) ||
+        !ZerosAfter(r, static_cast<long long>(n) * perPlayer, perPlayer)) {
+      if (drawn > 0 || !AllZeros(roundsFile.Content, perPlayer))
         return fail(MsgMatchRecordsNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
       t.PlayerRounds.Clear();
     }
