@@ -15,6 +15,7 @@
 
 #include "bench_fixture.h"
 #include "bench_windows.h"
+#include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "fake_host.h"
 #include "platform/qt/text_convert.h"
@@ -33,6 +34,13 @@ struct Desk {
   Desk(const std::string& dir, int players) {
     bench::MakeTournament(m, players, 8, dir);
     m.T.Round.MaxPlayers = PlayerCapacity;
+    // The player file as the desk has it after the opening: every player on
+    // file, or none yet.
+    if (players > 0) {
+      SavePlayers(m, p);
+    } else {
+      m.T.PlayerLinesOnFile = 0;
+    }
     host = std::make_unique<testing::FakeHost>(m, p);
     form = host->Open(new frmSpillere(*host));
     form->Activate();

@@ -212,10 +212,12 @@ struct Tournament {
   // Set when the pre-registration file exists but could not be read: its
   // records are not in PreRegs, so no writer may replace the file.
   bool PreRegFileUnreadable = false;
-  // Set when the opening left out a last line of the player file that was
-  // cut short: the file on disk still holds it, so the next save of the
-  // players writes the file whole rather than appending to it.
-  bool PlayerFileLastLineCut = false;
+  // The players whose lines the player file on disk holds: players 1..this,
+  // in order, and nothing after them. -1 when that is not known: the file
+  // ends in a line cut short, or holds lines beyond the field, or neither a
+  // read nor a save of it has told. A player's line is appended only after
+  // exactly the players before him; otherwise the file is written whole.
+  int PlayerLinesOnFile = -1;
   int PartnerPlayerCount = 0;
   int TournamentOpen = 0;
   int HalfPoints = 0;

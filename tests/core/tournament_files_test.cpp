@@ -496,8 +496,25 @@ TEST_F(TournamentFiles, SavePlayersSetsTheDefaultRatingAndWritesTheSetup) {
 
 TEST_F(TournamentFiles, AppendPlayerAddsOneLine) {
   dir.Write("K417delt.dat", PlayerLines(1));
-  ASSERT_TRUE(AppendPlayer(m, p, {2, "Player 2", 1600, 0, 0, "", 0}));
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  EXPECT_EQ(m.T.PlayerLinesOnFile, 1);
+  m.T.Players.push_back({2, "Player 2", 1600, 0, 0, "", 0});
+  m.T.PlayerCount = 2;
+  ASSERT_TRUE(AppendPlayer(m, p, m.T.Players[2]));
   EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(2));
+  EXPECT_EQ(m.T.PlayerLinesOnFile, 2);
+}
+
+// A player whose line is not on file yet (enrolled without Auto Save) must
+// not lose his place to the next one: the file is written whole.
+TEST_F(TournamentFiles, AppendPlayerAfterAPlayerNotOnFileWritesTheWholeFile) {
+  dir.Write("K417delt.dat", PlayerLines(1));
+  ASSERT_TRUE(LoadTournamentData(m, p));
+  for (int no : {2, 3}) m.T.Players.push_back({no, "Player " + std::to_string(no), 1600, 0, 0, "", 0});
+  m.T.PlayerCount = 3;
+  ASSERT_TRUE(AppendPlayer(m, p, m.T.Players[3]));
+  EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(3));
+  EXPECT_EQ(m.T.PlayerLinesOnFile, 3);
 }
 
 // A stop in the middle of an append leaves the player file's last line
@@ -517,7 +534,7 @@ TEST_F(TournamentFiles, ACutLastPlayerLineIsLeftOutAtEveryByte) {
     const bool whole = length == three.size() || length >= four.size() - 1;
     EXPECT_EQ(m.T.PlayerCount, whole && length > three.size() ? 4 : 3);
     EXPECT_EQ(m.T.Players[3].PlayerName, "Player 3");
-    EXPECT_EQ(m.T.PlayerFileLastLineCut, !whole);
+    EXPECT_EQ(m.T.PlayerLinesOnFile, whole ? m.T.PlayerCount : -1);
     if (whole) {
       EXPECT_TRUE(p.Messages.empty());
     } else {
@@ -541,7 +558,7 @@ TEST_F(TournamentFiles, TheNextSaveAfterACutLineIsASoundFile) {
     m.T.PlayerCount = 3;
     ASSERT_TRUE(append ? AppendPlayer(m, p, m.T.Players[3]) : SavePlayers(m, p));
     EXPECT_EQ(dir.Read("K417delt.dat"), PlayerLines(3));
-    EXPECT_FALSE(m.T.PlayerFileLastLineCut);
+    EXPECT_EQ(m.T.PlayerLinesOnFile, 3);
     m.T.Players.push_back({4, "Player 4", 1600, 0, 0, "", 0});
     m.T.PlayerCount = 4;
     ASSERT_TRUE(AppendPlayer(m, p, m.T.Players[4]));

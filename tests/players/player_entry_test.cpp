@@ -75,6 +75,7 @@ TEST_F(Entry, AutoSaveAppendsTheNewPlayersLineAlone) {
   AddPlayer("Anne");
   const std::string handWritten = "1, \"Anne\" ,0,0,0,\"\",0\r\n";  // a save of all would tidy it
   dir.Write("K417delt.dat", handWritten);
+  m.T.PlayerLinesOnFile = 1;  // as the opening read it
   PlayerEntry& e = Open();
   Type("Bo");
   e.Enter();
@@ -98,6 +99,25 @@ TEST_F(Entry, AutoSaveWritesTheSetupWhenAPlaceholderCounterMoved) {
   ASSERT_EQ(LoadSetup(onFile, p), SetupLoadResult::Loaded);
   EXPECT_EQ(onFile.T.Setup.NextJoeNumber, 2);
   EXPECT_EQ(Read("delt.dat"), Line(1, "Anne", 0, 0, "DK1") + Line(2, "Bo", 0, 0, "JOE001"));
+}
+
+// Players enrolled without Auto Save are only in memory: the next enrolment
+// with it writes them all, each in his place.
+TEST_F(Entry, AutoSaveAfterEnrolmentsWithoutItWritesEveryPlayer) {
+  m.T.PlayerLinesOnFile = 0;  // the opening found no player file
+  PlayerEntry& e = Open();
+  e.AutoSave = false;
+  Type("Anne");
+  e.Enter();
+  Type("Bo");
+  e.Enter();
+  e.AutoSave = true;
+  Type("Cy");
+  e.Enter();
+  EXPECT_EQ(Read("delt.dat"), Line(1, "Anne") + Line(2, "Bo") + Line(3, "Cy"));
+  Type("Di");
+  e.Enter();
+  EXPECT_EQ(Read("delt.dat"), Line(1, "Anne") + Line(2, "Bo") + Line(3, "Cy") + Line(4, "Di"));
 }
 
 TEST_F(Entry, WithoutAutoSaveTheFileIsWrittenAtTheClose) {

@@ -463,14 +463,13 @@ bool LoadTournamentData(Model& m, Platform& p) {
 
   FileReadResult file = ReadWholeFile(readPath);
   bool playersRead = false;
+  t.PlayerLinesOnFile = -1;
   if (file.Status == ReadStatus::Ok) {
     // Every writer ends each line: a last line without its line end is what
     // a stop in the middle of an append leaves. It is left out, and the
     // user told once; every whole line before it stands.
-    if (DropCutLastLine(file.Content)) {
-      ShowText(m, p, GetOwnText(OwnText::PlayerFileLastLineCut, m.Language), MsgIcon::Exclamation);
-      t.PlayerFileLastLineCut = !copyFromPartner;
-    }
+    const bool cut = DropCutLastLine(file.Content);
+    if (cut) ShowText(m, p, GetOwnText(OwnText::PlayerFileLastLineCut, m.Language), MsgIcon::Exclamation);
     std::istringstream in(file.Content);
     ItemReader r(in);
     std::vector<PlayerRecord> list(1);
@@ -498,9 +497,12 @@ bool LoadTournamentData(Model& m, Platform& p) {
     t.PlayerCount = static_cast<int>(t.Players.size()) - 1;
     RecountPlayerCounters(m);
     playersRead = true;
+    if (!copyFromPartner && !cut && r.AtEnd()) t.PlayerLinesOnFile = t.PlayerCount;
   } else if (file.Status != ReadStatus::Missing || d > 0) {
     // Only a missing file before the first draw means "no players yet".
     return fail(MsgFileOfPlayersNotFound, file);
+  } else if (!copyFromPartner) {
+    t.PlayerLinesOnFile = 0;
   }
   if (copyFromPartner && playersRead) KeepOwnPlayersBeyondPartner(m, t.PlayersPath, capacity);
   const int n = t.PlayerCount;
@@ -605,7 +607,7 @@ bool WritePlayerFile(Model& m, Platform& p) {
   std::ostringstream out;
   WritePlayers(out, m.T.Players, m.T.PlayerCount);
   if (!WriteFileOrSayWhy(m, p, m.T.PlayersPath, out.str())) return false;
-  m.T.PlayerFileLastLineCut = false;
+  m.T.PlayerLinesOnFile = m.T.PlayerCount;
   return true;
 }
 }  // namespace
@@ -663,12 +665,18 @@ bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>
 }
 
 bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec) {
-  // A line cut short is still on file: an append would go after it.
-  if (m.T.PlayerFileLastLineCut) return WritePlayerFile(m, p);
+  // The line goes right after those of the players before him, or the
+  // whole file is written (a line cut short or a player not yet saved would
+  // put it in another player's place).
+  const Tournament& t = m.T;
+  if (t.PlayerLinesOnFile != t.PlayerCount - 1 || rec.PlayerNo != t.PlayerCount) return WritePlayerFile(m, p);
   std::ostringstream out;
   WritePlayerLine(out, rec);
   const std::string error = AppendToFile(m.T.PlayersPath, out.str());
-  if (error.empty()) return true;
+  if (error.empty()) {
+    m.T.PlayerLinesOnFile = t.PlayerCount;
+    return true;
+  }
   ShowSystemError(m, p, error);
   return false;
 }

@@ -73,8 +73,8 @@ void WriteFinalStandings(std::ostream& out, const std::vector<FinalStandingsLine
 // of the program leaves (a drawn round after an undrawn one, more than one pending round) are refused with
 // MsgMatchFileNotFoundOr; counters that differ from sound tables are taken from the tables, written to the
 // round-state file and told in one message. A last line of the player file
-// without its line end (an append cut short) is left out and told once
-// (PlayerFileLastLineCut is set for the tournament's own file). The second
+// without its line end (an append cut short) is left out and told once;
+// PlayerLinesOnFile tells what the tournament's own file holds. The second
 // tournament of a double takes the first one's players only while its own
 // match file holds no table. On any failure the message is shown, TournamentOpen becomes 0,
 // nothing is written and false is returned.
@@ -101,7 +101,7 @@ TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText = nullptr)
 // SavePlayers does nothing while PlayerCount is 0; otherwise it writes the
 // player file whole (a Rating 0 becomes 1600 in memory first in a
 // rating-adjusting tournament) and then SaveSetup (not after a failure);
-// the file no longer holds a line cut short.
+// the file then holds every player (PlayerLinesOnFile).
 bool SavePlayers(Model& m, Platform& p);
 bool SaveMatchTable(Model& m, Platform& p);
 // The match table in the match-file layout to another path (the backup).
@@ -116,9 +116,10 @@ bool SaveFinalStandings(Model& m, Platform& p);
 // records of a file that could not be read would be lost.
 bool SavePreRegistrations(Model& m, Platform& p, const std::vector<PreRegRecord>& preRegs, int count);
 // Appends one player's line to the player file (Auto Save of player entry);
-// `rec` is the last of PlayerRecords. While the file still ends in a line
-// that the opening left out as cut short (PlayerFileLastLineCut), the file
-// is written whole instead, without it.
+// `rec` is the last of PlayerRecords. Unless the file holds exactly the
+// players before him (PlayerLinesOnFile: not after a line cut short, nor
+// while an earlier player is only in memory) the file is written whole
+// instead.
 bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec);
 
 // Recounts ActivePlayers, DeletedCount and DroppedCount from the statuses.
