@@ -6,6 +6,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
@@ -58,7 +59,9 @@ bool ReadsAsNumber(const std::string& memberNo) {
   return true;
 }
 
-std::string RankingExportPath(const Model& m) { return m.DataDir + "RKRX" + m.T.TournamentCode + ".dat"; }
+std::string RankingExportPath(const Model& m) {
+  return m.DataDir + RankingExportFileName(m.T.TournamentCode);
+}
 
 RankingExport BuildRankingExport(const Model& m, const DateTimeValue& today, bool withPlayoff) {
   std::ostringstream out;

@@ -4,6 +4,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/item_io.h"
+#include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
 #include "platform/code_page.h"
@@ -12,8 +13,6 @@
 namespace tavrock {
 
 namespace {
-constexpr const char* ReportPrefix = "TRP_";
-constexpr const char* MasterPrefix = "MAL_";
 
 // Writes one file chosen in a save dialog. Failed: beep, "Drive not ready"
 // and the system's text.
@@ -95,8 +94,8 @@ std::string BuildMasterListFile(const Model& m) {
 std::string SanctionedFilesDescription(const Model& m) {
   // The names that the save dialogs offer.
   const std::string& id = m.T.Setup.EventId;
-  return "The Tournament Report File: " + DefaultReportFileName(ReportPrefix, id) + "\r" +
-         "The Master list: " + DefaultReportFileName(MasterPrefix, id) + "\r" + "\r" +
+  return "The Tournament Report File: " + DefaultReportFileName(OfficeReportPrefix, id) + "\r" +
+         "The Master list: " + DefaultReportFileName(OfficeMasterListPrefix, id) + "\r" + "\r" +
          "The files are comma-delimited with these formats:\r" + "TRP: Round,Winner,Loser,Draw\r" +
          "MAL: Number, Name, " + m.T.Setup.NumberSystemName + ", Upfront Byes, Remarks (if any)\r" + "\r" +
          "The first record is the Event Id alone.";
@@ -110,9 +109,9 @@ Gates SanctionedFilesGates() {
 
 FileStep MakeSanctionedFiles(const Model& m, Platform& p, bool withPlayoff) {
   const TournamentReportFile report = BuildTournamentReportFile(m, withPlayoff);
-  FileStep step = SaveChosenFile(m, p, ReportPrefix, report.Content);
+  FileStep step = SaveChosenFile(m, p, OfficeReportPrefix, report.Content);
   if (step != FileStep::Written) return step;
-  step = SaveChosenFile(m, p, MasterPrefix, BuildMasterListFile(m));
+  step = SaveChosenFile(m, p, OfficeMasterListPrefix, BuildMasterListFile(m));
   if (step != FileStep::Written) return step;
   ShowText(m, p,
            Msg(m, MsgTheFilesAreReady) + LineBreak + std::to_string(report.MatchLineCount) +

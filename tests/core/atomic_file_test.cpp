@@ -143,11 +143,11 @@ TEST(AtomicFile, StaleTemporariesOfTheGivenNamesAreRemoved) {
   for (const auto& name : kept) dir.Write(name, "keep");
   std::filesystem::create_directory(dir.Path() + ".K417elim.dat.abcdef");
 
-  EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), "K417"), 3);
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), {"K417"}), 3);
   for (const auto& name : stale) EXPECT_FALSE(dir.Exists(name)) << name;
   for (const auto& name : kept) EXPECT_EQ(dir.Read(name), "keep") << name;
   EXPECT_TRUE(dir.Exists(".K417elim.dat.abcdef"));
-  EXPECT_EQ(RemoveStaleTemporaries(dir.Path() + "missing/", "K417"), 0);
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path() + "missing/", {"K417"}), 0);
 }
 
 }  // namespace tavrock

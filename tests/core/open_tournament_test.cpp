@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/round_bookkeeping.h"
 #include "core/tournament/exit_tournament.h"
@@ -310,6 +311,61 @@ TEST_F(OpenTournamentTest, OpeningRemovesTheTournamentsStaleTemporaryFiles) {
   EXPECT_EQ(data.Read("K417fast.dat"), setup);
   EXPECT_EQ(data.Read("A100fast.dat"), otherSetup);
   EXPECT_TRUE(data.Exists("K417rund.dat"));
+}
+
+// The program writes more files into the data directory than those that
+// begin with the tournament's code: the seeding list, the tournament's
+// ranking-system file and the office's files. The opening removes what
+// their writes left too; other tournaments' and other files' stay.
+TEST_F(OpenTournamentTest, OpeningRemovesTheStaleTemporariesOfEveryFileTheProgramWrites) {
+  WriteTournament("K417", "Summer Open", 8, {});
+  const std::vector<std::string> stale = {".krxsepo.dat.Zz9999", ".RKRXK417.dat.abcdef",
+                                          ".TRP_EVENT-1.qwerty", ".MAL_EVENT-1.QWERTY",
+                                          ".k417DELT.PRE.000000"};
+  const std::vector<std::string> kept = {".RKRXA100.dat.abcdef", ".notes.txt.abcdef", ".krxsepo.dat.Zz999"};
+  for (const auto& name : stale) data.Write(name, "cut short");
+  for (const auto& name : kept) data.Write(name, "keep");
+  Open("K417 Summer Open");
+  ASSERT_EQ(m.T.TournamentOpen, 1);
+  for (const auto& name : stale) EXPECT_FALSE(data.Exists(name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(data.Read(name), "keep") << name;
+}
+
+// A save of several files killed in the middle leaves its intent: the
+// opening deals with it before it reads anything. A whole intent is carried
+// out and the tournament opens with the new files; one cut short while it
+// was written is dropped and the old files stand.
+TEST_F(OpenTournamentTest, OpeningCarriesOutOrDropsTheIntentOfASaveCutShort) {
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole" : "cut short");
+    WriteTournament("K417", "Summer Open", 8, {});
+    std::string newSetup = data.Read("K417fast.dat");
+    newSetup.replace(newSetup.find("Summer"), 6, "Winter");
+    RoundState round;
+    round.PartnerCode = "K417";
+    round.MaxPlayers = 100;
+    std::ostringstream newRound;
+    WriteRoundState(newRound, round);
+    data.Write(".K417fast.dat.aaaaaa", newSetup);
+    data.Write(".K417rund.dat.bbbbbb", newRound.str());
+    const std::string intent =
+        "\"save\",2\r\n"
+        "\"replace\",\".K417fast.dat.aaaaaa\",\"K417fast.dat\"\r\n"
+        "\"replace\",\".K417rund.dat.bbbbbb\",\"K417rund.dat\"\r\n"
+        "\"end\",2\r\n";
+    data.Write(SaveIntentFileName, whole ? intent : intent.substr(0, intent.size() - 9));
+    p.Messages.clear();
+
+    Open("K417 Summer Open");
+
+    ASSERT_EQ(m.T.TournamentOpen, 1);
+    EXPECT_TRUE(p.Messages.empty());
+    EXPECT_EQ(m.T.Setup.TournamentName, whole ? "Winter Open" : "Summer Open");
+    EXPECT_EQ(m.T.Round.MaxPlayers, whole ? 100 : 0);
+    EXPECT_FALSE(data.Exists(".K417fast.dat.aaaaaa"));
+    EXPECT_FALSE(data.Exists(".K417rund.dat.bbbbbb"));
+    EXPECT_EQ(data.Read(SaveIntentFileName), "");
+  }
 }
 
 TEST(StartUp, TakesTheDataDirectoryFromKrxdir) {

@@ -171,6 +171,14 @@ void SetTournamentFilePaths(Model& m) {
   t.PreRegPath = TournamentFilePath(m, code, PreRegSuffix);
 }
 
+std::string RankingExportFileName(const std::string& code) { return "RKRX" + code + ".dat"; }
+
+void ProgramFileNames(const std::string& code, std::vector<std::string>& namePrefixes,
+                      std::vector<std::string>& names) {
+  namePrefixes = {code, OfficeReportPrefix, OfficeMasterListPrefix};
+  names = {SeedingFileName, RankingExportFileName(code)};
+}
+
 void PrepareOpening(Model& m, const std::string& code) {
   m.T = Tournament{};
   std::string c = code;

@@ -26,10 +26,24 @@ inline constexpr const char* PreRegSuffix = "delt.pre";
 
 inline constexpr int MaxNameLength = 23;  // a longer name read back is cut
 
+// Files of the data directory whose names do not begin with a tournament
+// code: the playoff seeding list (one per directory, shared by its
+// tournaments), the ranking-system file "RKRX" + code + ".dat", and the
+// office's files, named by the prefix and the event id.
+inline constexpr const char* SeedingFileName = "krxsepo.dat";
+inline constexpr const char* OfficeReportPrefix = "TRP_";
+inline constexpr const char* OfficeMasterListPrefix = "MAL_";
+std::string RankingExportFileName(const std::string& code);
+
 // The path DataDir + code + suffix.
 std::string TournamentFilePath(const Model& m, const std::string& code, const std::string& suffix);
 // Sets the eight paths from DataDir and TournamentCode.
 void SetTournamentFilePaths(Model& m);
+// Every file the program writes in the data directory for the tournament
+// `code`: the names that begin with the code, and the files above. The
+// opening removes the temporaries that writes of them left.
+void ProgramFileNames(const std::string& code, std::vector<std::string>& namePrefixes,
+                      std::vector<std::string>& names);
 // Starts an opening: the whole tournament is reset to blank, so nothing of
 // the tournament open before leaks into this one, then TournamentCode (upper
 // case) and the paths are set.

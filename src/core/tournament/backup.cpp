@@ -49,7 +49,7 @@ std::vector<BackupFile> BackupFiles(const Model& m) {
       {PathOr(t.FinalStandingsPath, m, FinalStandingsSuffix)},
       {PathOr(t.PreRegPath, m, PreRegSuffix)},
       {m.DataDir + code + "dtot.dat", t.Round.DoubleRole == 2},
-      {m.DataDir + "RKRX" + code + ".dat", t.Setup.RatingAdjusting == 1},
+      {m.DataDir + RankingExportFileName(code), t.Setup.RatingAdjusting == 1},
       {m.DataDir + code + "qual.dat"},
       {m.DataDir + code + "kold.dat"},
       {m.DataDir + code + "bold.dat"},

@@ -40,9 +40,17 @@ void OpenSelectedTournament(Model& m, Platform& p, ShellSteps& shell, const std:
     row = rows[static_cast<std::size_t>(selected)];
   std::string code = CodeOf(row);
   PrepareOpening(m, code);
-  // A save cut short (the program killed, the power gone) leaves its
-  // temporary file behind; the tournament's own files are whole.
-  if (IsTournamentCode(m.T.TournamentCode)) RemoveStaleTemporaries(m.DataDir, m.T.TournamentCode);
+  // A save cut short (the program killed, the power gone) is completed or
+  // dropped before anything is read, so the files hold the whole state of
+  // before or after it; then the temporaries that writes left go.
+  const std::string unfinished = CompleteInterruptedSave(m.DataDir);
+  if (!unfinished.empty()) {
+    ShowSystemError(m, p, unfinished);
+  } else if (IsTournamentCode(m.T.TournamentCode)) {
+    std::vector<std::string> namePrefixes, names;
+    ProgramFileNames(m.T.TournamentCode, namePrefixes, names);
+    RemoveStaleTemporaries(m.DataDir, namePrefixes, names);
+  }
   m.T.TournamentOpen = 0;
   if (!LoadRoundState(m, p)) {
     shell.ShowSelectionWindow();

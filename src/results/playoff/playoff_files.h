@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "platform/platform.h"
 
 namespace tavrock {
 
-inline constexpr const char* SeedingFileName = "krxsepo.dat";
 inline constexpr const char* SeedingMethodByStandings = "By standings";  // the same in every language
 inline constexpr int NotPlayedScore = 9;  // 9-9: the match for third place was not played
 inline constexpr int PlayoffSlots = 16;
