@@ -29,6 +29,7 @@
 #include "draw/draw_round.h"
 #include "draw/match_program.h"
 #include "players/player_entry.h"
+#include "quiet_shell.h"
 #include "reports/certificate.h"
 #include "reports/master_list.h"
 #include "reports/progress_report.h"
@@ -56,17 +57,7 @@ constexpr int kRounds = MaxMaxRounds;
 enum Step { Create = 1, Open, Enrol, Draw, Results, Recount, Cut, Playoff, Reports };
 
 // The main window's steps, of which the opening asks a few.
-class QuietShell : public ShellSteps {
- public:
-  void ShowSelectionWindow() override {}
-  void HideSelectionWindow() override {}
-  void CloseSelectionWindow() override {}
-  void EnableMenuItem(const std::string&, bool) override {}
-  void UpdateMenusFromSetup(bool) override {}
-  void ShowTournamentStatus() override {}
-  void Repaint() override {}
-  void EndProgram() override {}
-};
+using testing::QuietShell;
 
 const char* const StepNames[] = {"",          "create_s",  "open_s", "enrol_s",   "draw_s",
                                  "results_s", "recount_s", "cut_s",  "playoff_s", "reports_s"};

@@ -10,6 +10,7 @@
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/round_count.h"
 #include "core/round_slots.h"
@@ -31,33 +32,6 @@ bool HasTable(const MatchSlot& s) { return s.TableNo > 0; }
 // The safeguard text of the two deletions, the same in every language.
 std::string SafeguardText(const std::string& firstLine) {
   return firstLine + "\rPlease disregard confirmation messages\r\rThis is a safeguard against coding errors";
-}
-
-// A file's content before the restore replaced it, to put it back when a
-// later step fails.
-struct SavedFile {
-  std::string Path;
-  bool Existed = false;
-  bool Readable = false;
-  std::string Content;
-};
-
-SavedFile Remember(const std::string& path) {
-  SavedFile f;
-  f.Path = path;
-  const FileReadResult r = ReadWholeFile(path);
-  f.Existed = r.Status != ReadStatus::Missing;
-  f.Readable = r.Status == ReadStatus::Ok;
-  f.Content = r.Content;
-  return f;
-}
-
-void PutBack(const SavedFile& f) {
-  if (!f.Existed) {
-    RemoveFileAnyCase(f.Path);
-  } else if (f.Readable) {
-    ReplaceFile(f.Path, f.Content);
-  }
 }
 
 std::string MatchFileText(const MatchTable& mt, int slots, int rounds) {
@@ -158,13 +132,16 @@ std::string ByeBackupPath(const Model& m) { return TournamentFilePath(m, m.T.Tou
 std::string RestoreWorkFilePath(const Model& m) { return m.DataDir + "krxwork"; }
 
 void DeleteMatchBackups(const Model& m) {
+  FileSave save(m.DataDir);
   RemoveFileAnyCase(MatchBackupPath(m));
   RemoveFileAnyCase(ByeBackupPath(m));
+  save.Commit();
 }
 
 bool RecountRoundsAndSave(Model& m, Platform& p) {
   Tournament& t = m.T;
   std::optional<Hourglass> hourglass(std::in_place, p);
+  SaveTransaction save(m, p);
   const int oldCompleted = t.Round.RoundsCompleted;
   const RoundCount tables = CountRoundsFromTables(t);
   const int completed = tables.Completed;
@@ -218,11 +195,10 @@ bool RecountRoundsAndSave(Model& m, Platform& p) {
     RemoveFileAnyCase(RestoreWorkFilePath(m));
   }
 
-  // Each writer runs whatever the one before it did.
   allWritten = SaveMatchTable(m, p) && allWritten;
   allWritten = SavePlayerRoundTable(m, p) && allWritten;
   allWritten = SaveRoundState(m, p) && allWritten;
-  return allWritten;
+  return save.Commit() && allWritten;
 }
 
 bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups) {
@@ -234,15 +210,16 @@ bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups) {
     return false;
   }
   Hourglass hourglass(p);
-  // Gone before the round: a pairing left without its backups can only not
-  // be restored, never restored over the wrong round.
+  SaveTransaction save(m, p);
+  // Gone with the round (one save): a pairing left without its backups can
+  // only not be restored, never restored over the wrong round.
   if (backups == MatchBackups::Delete) DeleteMatchBackups(m);
   ForEachTableSlot(t, d, [](int, MatchSlot& s) { s = MatchSlot{}; });
   ForEachPlayerRound(t, d, [](int, PlayerRound& pr) { pr = PlayerRound{}; });
   bool saved = RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.CurrentRound;
   saved = SaveRoundState(m, p) && saved;
-  return saved;
+  return save.Commit() && saved;
 }
 
 void DeleteCurrentRoundResults(Model& m, Platform& p) {
@@ -262,9 +239,11 @@ void DeleteCurrentRoundResults(Model& m, Platform& p) {
   ForEachPlayerRound(t, d, [](int, PlayerRound& pr) {
     if (pr.Opponent != ByeMarker) pr = PlayerRound{};
   });
+  SaveTransaction save(m, p);
   RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.RoundsCompleted;
   SaveRoundState(m, p);
+  save.Commit();
 }
 
 void RestorePreviousMatchProgram(Model& m, Platform& p) {
@@ -335,8 +314,8 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
   RoundState roundState = t.Round;
   roundState.LastResultsRound = roundState.RoundsCompleted;
 
-  // The files: the current pairing and byes become the backups. Each file is
-  // replaced whole; when one fails, those already replaced are put back.
+  // The files: the current pairing and byes become the backups. They and the
+  // round files are one save: when a step fails, no file changes.
   std::string byeText;
   {
     std::ostringstream out;
@@ -366,20 +345,23 @@ void RestorePreviousMatchProgram(Model& m, Platform& p) {
       {t.PlayerRoundsPath, playerRoundText},
       {t.RoundStatePath, roundStateText},
   };
-  std::vector<SavedFile> replaced;
-  for (const auto& [path, content] : writes) {
-    SavedFile before = Remember(path);
-    if (!ReplaceFile(path, content).empty()) {
-      for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) PutBack(*it);
-      return refuse(hourglass);
-    }
-    replaced.push_back(std::move(before));
-  }
+  SaveTransaction save(m, p);
+  for (const auto& [path, content] : writes)
+    if (!ReplaceFile(path, content).empty()) return refuse(hourglass);
 
+  MatchTable matchesBefore = std::move(t.Matches);
+  PlayerRoundTable playerRoundsBefore = std::move(t.PlayerRounds);
+  const RoundState roundBefore = t.Round;
   t.Matches = std::move(matches);
   t.PlayerRounds = std::move(playerRounds);
   t.Round.LastResultsRound = t.Round.RoundsCompleted;
   RecountRoundsAndSave(m, p);
+  if (!save.Commit()) {
+    t.Matches = std::move(matchesBefore);
+    t.PlayerRounds = std::move(playerRoundsBefore);
+    t.Round = roundBefore;
+    return refuse(hourglass);
+  }
   hourglass.reset();
   ShowMsg(m, p, MsgRestoreSuccessfullyPerformed);
 }

@@ -19,7 +19,8 @@ std::string ByeBackupPath(const Model& m);
 // DataDir + "krxwork" (no tournament code): the restore's work file.
 std::string RestoreWorkFilePath(const Model& m);
 
-// Removes the match backup and the bye backup; a missing file is no error.
+// Removes the match backup and the bye backup, as one save; a missing file
+// is no error.
 // The backups belong to the pending round or to none: every step that
 // withdraws or replaces the pending round, but the new draw that made them,
 // removes them.
@@ -29,10 +30,11 @@ void DeleteMatchBackups(const Model& m);
 // standings when a round was newly completed or the Swiss part is complete,
 // writes the double-tournament standings in a double tournament, deletes the
 // backups and the work file once the last planned round is complete, and
-// writes the match, player-round and round-state files. Shows nothing except
-// MsgPleaseRememberToMakeThe (and the writers' error texts); a failing step does not stop
-// the others. Returns true when every file it writes was written, false when
-// any writer failed (the writer has shown its error text).
+// writes the match, player-round and round-state files, all as one save
+// (SaveTransaction): after a failure none of them has changed. Shows nothing
+// except MsgPleaseRememberToMakeThe (and the writers' error texts). Returns
+// true when every file it writes was written, false when any writer failed
+// (the writer has shown its error text).
 bool RecountRoundsAndSave(Model& m, Platform& p);
 
 // Withdraws the pending round (pairing, byes and results) and lowers
@@ -40,7 +42,7 @@ bool RecountRoundsAndSave(Model& m, Platform& p);
 // completed round with a fixed safeguard text. The caller asks the user
 // first. The backups go with the round, unless the caller is the new draw
 // that has just made them (Keep). True when a round was withdrawn and every
-// round file written.
+// round file written (one save).
 enum class MatchBackups { Delete, Keep };
 bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups = MatchBackups::Delete);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/format_mask.h"
 #include "core/gen_sort.h"
 #include "core/messages.h"
@@ -93,7 +94,9 @@ bool PrepareCompleteEntry(Model& m, Platform& p, ShellSteps& shell) {
   bool deleted = false;
   {
     Hourglass hourglass(p);
+    SaveTransaction save(m, p);
     deleted = DeleteCurrentMatchProgram(m, p) && RecountRoundsAndSave(m, p);
+    deleted = save.Commit() && deleted;
   }
   shell.ShowTournamentStatus();
   if (!deleted) return false;
@@ -345,6 +348,7 @@ CompleteEntry::SaveOutcome CompleteEntry::Save(Model& m, Platform& p, ShellSteps
   bool booked = false;
   {
     Hourglass hourglass(p);
+    SaveTransaction save(m, p);
     const RoundChangeSnapshot before(t);
     const RoundState roundBefore = t.Round;
     const int slots = HeldSlots(t);
@@ -368,12 +372,13 @@ CompleteEntry::SaveOutcome CompleteEntry::Save(Model& m, Platform& p, ShellSteps
     // No pairing made before this one is to be restored over it.
     DeleteMatchBackups(m);
     booked = SaveRoundChange(m, p, before, true, true) && RecountRoundsAndSave(m, p);
+    booked = save.Commit() && booked;
     if (!booked) {
+      // No file has changed: memory goes back to match them.
       t.Matches = before.Matches;
       t.PlayerRounds = before.PlayerRounds;
       t.Setup = before.Setup;
       t.Round = roundBefore;
-      RecountRoundsAndSave(m, p);
     }
   }
   if (!booked) {

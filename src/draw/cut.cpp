@@ -6,6 +6,7 @@
 #include "core/blanks.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/rounding.h"
@@ -22,17 +23,23 @@ namespace {
 // What a cut or its cancellation changes, to put back after a failed write.
 struct CutSnapshot {
   explicit CutSnapshot(const Tournament& t)
-      : Players(t.Players), Setup(t.Setup), Round(t.Round), ActivePlayers(t.ActivePlayers) {}
+      : Players(t.Players),
+        Setup(t.Setup),
+        Round(t.Round),
+        ActivePlayers(t.ActivePlayers),
+        PlayerLinesOnFile(t.PlayerLinesOnFile) {}
   void PutBack(Tournament& t) const {
     t.Players = Players;
     t.Setup = Setup;
     t.Round = Round;
     t.ActivePlayers = ActivePlayers;
+    t.PlayerLinesOnFile = PlayerLinesOnFile;
   }
   std::vector<PlayerRecord> Players;
   SetupRecord Setup;
   RoundState Round;
   int ActivePlayers;
+  int PlayerLinesOnFile;
 };
 
 // Every 77 back to 0, with the counters.
@@ -46,16 +53,12 @@ void ReturnCutPlayers(Tournament& t) {
   }
 }
 
-// Players, round state, log: in that order, all or nothing.
+// Players (with the setup), round state, log: one save, all or nothing.
 bool SaveCutChange(Model& m, Platform& p, const CutSnapshot& before, const std::string& logText) {
-  const bool playersSaved = SavePlayers(m, p);
-  const bool roundSaved = playersSaved && SaveRoundState(m, p);
-  if (roundSaved && AppendCutLog(m, p, logText)) return true;
+  SaveTransaction save(m, p);
+  if (SavePlayers(m, p) && SaveRoundState(m, p)) AppendCutLog(m, p, logText);
+  if (save.Commit()) return true;
   before.PutBack(m.T);
-  if (playersSaved) {
-    SavePlayers(m, p);
-    if (roundSaved) SaveRoundState(m, p);
-  }
   return false;
 }
 

@@ -41,15 +41,15 @@ CutAnswer CheckCutAnswer(const Model& m, const std::optional<std::string>& answe
 // Makes the cut of n qualifiers (undoing a cut in force first when
 // `undoFirst`): the qualifiers are the first n active players in standings
 // order; every other active player gets 77; CutSize n, CutRound the rounds
-// completed. The players (with the setup) are saved first, then the round
-// state, then the log line is appended, so that a failure never leaves
-// players marked with no cut recorded: when a write fails its error is shown,
-// memory is put back and so are the files already written; false. On
-// success the standings are recomputed.
+// completed. The players (with the setup), the round state and the log line
+// are one save (SaveTransaction), so that no moment leaves players marked
+// with no cut recorded: when a write fails its error is shown, memory is put
+// back and no file has changed; false. On success the standings are
+// recomputed.
 bool MakeCut(Model& m, Platform& p, int qualifiers, bool undoFirst = false);
 
 // Cancels the cut in force: every 77 back to 0, CutSize and CutRound 0; the
-// same order of writes and the same undo on failure as MakeCut.
+// same save and the same undo on failure as MakeCut.
 bool CancelCut(Model& m, Platform& p);
 
 // The menu command after its gates, to the closing empty message box.

@@ -4,6 +4,7 @@
 
 #include "core/files/item_io.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
 
@@ -25,10 +26,7 @@ bool AppendCutLog(const Model& m, Platform& p, const std::string& text) {
   ItemWriter writer(out);
   writer.Text(text);
   writer.EndLine();
-  const std::string error = AppendToFile(ResolvePathAnyCase(CutLogPath(m)), out.str());
-  if (error.empty()) return true;
-  ShowSystemError(m, p, error);
-  return false;
+  return AppendFileOrSayWhy(m, p, CutLogPath(m), out.str());
 }
 
 CutLog ReadCutLog(const Model& m) {

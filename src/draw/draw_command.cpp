@@ -9,6 +9,7 @@
 #include "core/files/item_io.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/round_slots.h"
@@ -19,25 +20,6 @@
 namespace tavrock {
 
 namespace {
-
-// A file as it stood before a replacement, to put it back.
-struct FileBefore {
-  std::string Path;
-  bool Existed = false;
-  std::string Content;
-};
-
-FileBefore Keep(const std::string& path) {
-  const FileReadResult r = ReadWholeFile(path);
-  return {path, r.Status == ReadStatus::Ok, r.Content};
-}
-
-void PutBack(const FileBefore& f) {
-  if (f.Existed)
-    ReplaceFile(f.Path, f.Content);
-  else
-    RemoveFileAnyCase(f.Path);
-}
 
 // The question before a new draw of the pending round d.
 bool ConfirmNewDraw(const Model& m, Platform& p, int d) {
@@ -99,19 +81,11 @@ bool WriteDrawBackups(Model& m, Platform& p) {
     ShowSystemError(m, p, match.ErrorText.empty() ? SystemErrorText(ENOENT) : match.ErrorText);
     return false;
   }
-  const FileBefore matchBackup = Keep(MatchBackupPath(m));
-  std::string error = ReplaceFile(MatchBackupPath(m), match.Content);
-  if (error.empty()) {
-    error = ReplaceFile(ByeBackupPath(m), ByeBackupText(t, t.Round.CurrentRound));
-    // The two backups belong together: a match backup without its byes is
-    // put back as it was.
-    if (!error.empty()) PutBack(matchBackup);
-  }
-  if (!error.empty()) {
-    ShowSystemError(m, p, error);
-    return false;
-  }
-  return true;
+  // The two backups belong together: one save.
+  SaveTransaction save(m, p);
+  if (WriteFileOrSayWhy(m, p, MatchBackupPath(m), match.Content))
+    WriteFileOrSayWhy(m, p, ByeBackupPath(m), ByeBackupText(t, t.Round.CurrentRound));
+  return save.Commit();
 }
 
 void RecountForDraw(Model& m) {
@@ -121,33 +95,33 @@ void RecountForDraw(Model& m) {
 
 bool PrepareSwissDraw(Model& m, Platform& p) {
   Tournament& t = m.T;
-  if (IsRoundPending(m)) {
-    const int d = t.Round.CurrentRound;
-    const bool hadResults = t.Round.LastResultsRound == d;
-    if (!ConfirmNewDraw(m, p, d)) return false;
-    {
-      Hourglass hourglass(p);
+  const bool pending = IsRoundPending(m);
+  const bool hadResults = pending && t.Round.LastResultsRound == t.Round.CurrentRound;
+  if (pending && !ConfirmNewDraw(m, p, t.Round.CurrentRound)) return false;
+  {
+    Hourglass hourglass(p);
+    // The backups, the withdrawal and the setup: one save.
+    SaveTransaction save(m, p);
+    if (pending) {
       if (!WriteDrawBackups(m, p)) return false;
       if (!DeleteCurrentMatchProgram(m, p, MatchBackups::Keep)) return false;
       CalcStandings(m);
       t.Round.CurrentRound = t.Round.RoundsCompleted;
+      // The withdrawal has saved the round state with the lowered counters.
+    } else {
+      if (t.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
+      // A round drawn now replaces no pairing, so nothing is left to restore.
+      DeleteMatchBackups(m);
     }
-    if (hadResults) {
-      p.MessageBox(Msg(m, MsgOKTheMatchProgramIncluding) + std::to_string(t.Round.CurrentRound + 1) +
-                       Msg(m, MsgHasBeenDeleted),
-                   Msg(m, MsgCurrentRoundDeleted), MsgIcon::Information, MsgButtons::Ok, false);
-    }
-    // The withdrawal has saved the round state with the lowered counters.
-  } else {
-    Hourglass hourglass(p);
-    if (t.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
-    // A round drawn now replaces no pairing, so nothing is left to restore.
-    DeleteMatchBackups(m);
+    RecountPlayerCounters(m);
+    SaveSetup(m, p);
+    if (!save.Commit() && pending) return false;
   }
-
-  Hourglass hourglass(p);
-  RecountPlayerCounters(m);
-  SaveSetup(m, p);
+  if (hadResults) {
+    p.MessageBox(Msg(m, MsgOKTheMatchProgramIncluding) + std::to_string(t.Round.CurrentRound + 1) +
+                     Msg(m, MsgHasBeenDeleted),
+                 Msg(m, MsgCurrentRoundDeleted), MsgIcon::Information, MsgButtons::Ok, false);
+  }
   return true;
 }
 

@@ -26,16 +26,16 @@ Gates DrawDialogGates();
 std::string ByeBackupText(const Tournament& t, int round);
 
 // Writes "kold.dat" (the match file as it stands on disk) and "bold.dat" (the
-// byes of the pending round), each to a temporary name renamed over the old
-// one. All or nothing: when either cannot be written the backups stay as they
-// were, the system's error text is shown and the answer is false.
+// byes of the pending round) as one save. All or nothing: when either cannot
+// be written the backups stay as they were, the system's error text is shown
+// and the answer is false.
 bool WriteDrawBackups(Model& m, Platform& p);
 
 // The command's work after its gates. True when the dialog is to be shown:
 // a pending round was withdrawn after the user's OK (its backups made
 // first) or none was pending, the counters are recounted and the setup
-// saved. False after a refusal, a declined new draw or a failed backup or
-// withdrawal (its error shown), with the dialog not shown.
+// saved, all as one save. False after a refusal, a declined new draw or a
+// failed save of a withdrawal (its error shown), with the dialog not shown.
 bool PrepareSwissDraw(Model& m, Platform& p);
 
 // The counters of the command and the standings the draw of round 1 reads:

@@ -5,6 +5,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/round_slots.h"
 #include "core/tournament_phase.h"
 #include "messages/message_names.h"
@@ -14,14 +15,12 @@ namespace tavrock {
 bool SaveRoundChange(Model& m, Platform& p, const RoundChangeSnapshot& before, bool playerRounds,
                      bool setup) {
   Tournament& t = m.T;
-  const bool matchSaved = SaveMatchTable(m, p);
-  const bool roundsSaved = matchSaved && (!playerRounds || SavePlayerRoundTable(m, p));
-  if (roundsSaved && (!setup || SaveSetup(m, p))) return true;
+  SaveTransaction save(m, p);
+  if (SaveMatchTable(m, p) && (!playerRounds || SavePlayerRoundTable(m, p)) && setup) SaveSetup(m, p);
+  if (save.Commit()) return true;
   t.Matches = before.Matches;
   t.PlayerRounds = before.PlayerRounds;
   t.Setup = before.Setup;
-  if (matchSaved) SaveMatchTable(m, p);
-  if (roundsSaved && playerRounds) SavePlayerRoundTable(m, p);
   return false;
 }
 

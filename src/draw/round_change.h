@@ -23,8 +23,8 @@ struct RoundChangeSnapshot {
 };
 
 // Writes the match file, then (when asked) the player-round file and the
-// setup. When a writer fails (it shows its error) memory is put back to
-// `before` and the files already written are written again from it; false.
+// setup, as one save. When a writer fails (it shows its error) memory is put
+// back to `before` and no file has changed; false.
 bool SaveRoundChange(Model& m, Platform& p, const RoundChangeSnapshot& before, bool playerRounds, bool setup);
 
 // The gates of a hand correction of a pending round from round 2 on: no

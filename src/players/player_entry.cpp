@@ -1,10 +1,12 @@
 #include "players/player_entry.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/blanks.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
@@ -53,12 +55,6 @@ void GrowTable(RoundGrid<T>& grid, int perRound) {
   for (int r = 1; r <= grid.Rounds(); ++r)
     for (int i = 1; i <= grid.PerRound(); ++i) grown.at(r, i) = grid.at(r, i);
   grid = std::move(grown);
-}
-
-void RemoveLastPlayer(Tournament& t) {
-  t.Players.resize(static_cast<std::size_t>(t.PlayerCount));
-  --t.PlayerCount;
-  --t.ActivePlayers;
 }
 
 }  // namespace
@@ -317,14 +313,17 @@ void PlayerEntry::EnterEnrol() {
   if (AutoSave) {
     // One line added to the player file, and in a sanctioned tournament the
     // setup with the placeholder counters, when a placeholder number moved
-    // them (otherwise the setup on file already holds them). A failed write
-    // is told and the player stays enrolled for the next save.
+    // them (otherwise the setup on file already holds them), as one save. A
+    // failed write is told and the player stays enrolled for the next save.
     PlayerRecord& added = t.Players.back();
     if (t.Setup.RatingAdjusting == 1 && added.Rating == 0) added.Rating = DefaultRating;  // as a save of all
+    const int linesOnFile = t.PlayerLinesOnFile;
+    SaveTransaction save(m_, p_);
     AppendPlayer(m_, p_, added);
     const bool countersMoved = t.Setup.NextJoeNumber != setupBefore.NextJoeNumber ||
                                t.Setup.NextTempNumber != setupBefore.NextTempNumber;
     if (sanctioned && countersMoved) SaveSetup(m_, p_);
+    if (!save.Commit()) t.PlayerLinesOnFile = linesOnFile;  // the file as it was
   }
   List1.Add({EnrolledListRow(m_, t.Players.back()), 0});
   RefreshAfterEntry();
@@ -343,6 +342,7 @@ std::string PlayerEntry::ByePrompt(bool odd) const {
 
 void PlayerEntry::EnterLateEnrol() {
   Tournament& t = m_.T;
+  const EntryBoxes boxesBefore = Boxes;
   bool odd = false;
   {
     Hourglass hourglass(p_);
@@ -364,10 +364,16 @@ void PlayerEntry::EnterLateEnrol() {
     return;
   }
   if (choice == "1") {
+    const Tournament before = t;
+    SaveTransaction save(m_, p_);
     DeleteCurrentMatchProgram(m_, p_);
     t.Round.CurrentRound = 0;
     t.Round.LastResultsRound = 0;
     SaveRoundState(m_, p_);
+    if (!save.Commit()) {
+      t = before;  // no file changed: the round stays drawn
+      return;
+    }
     ShowText(m_, p_, Msg(m_, MsgMatchProgramForRound1) + LineBreak + Msg(m_, MsgPleaseEnrollTheLatePlayer));
     return;
   }
@@ -381,6 +387,7 @@ void PlayerEntry::EnterLateEnrol() {
     Focus = byes > 0 ? EntryControl::Text9 : EntryControl::Text2;
     return;
   }
+  const Tournament before = t;
   PlayerRecord rec;
   rec.PlayerName = Cut23(std::string(Trim(Boxes.Text2)));
   rec.Rating = t.Setup.RatingAdjusting == 1 ? TypedRating(Boxes.Text4) : 0;
@@ -401,12 +408,22 @@ void PlayerEntry::EnterLateEnrol() {
   } else {
     t.PlayerRounds.at(1, newcomer) = {ByeMarker, static_cast<double>(t.Setup.ByePoints)};
   }
+  bool saved = false;
   {
     Hourglass hourglass(p_);
-    // The round files name the newcomer: the player file goes with them.
-    SavePlayers(m_, p_);
-    SavePlayerRoundTable(m_, p_);
-    SaveMatchTable(m_, p_);
+    // The round files name the newcomer: the player file goes with them, in
+    // one save.
+    SaveTransaction save(m_, p_);
+    if (SavePlayers(m_, p_) && SavePlayerRoundTable(m_, p_)) SaveMatchTable(m_, p_);
+    saved = save.Commit();
+  }
+  if (!saved) {
+    // The error is shown and no file changed: the tournament and the boxes
+    // are as before the Enter.
+    t = before;
+    Boxes = boxesBefore;
+    Focus = EntryControl::Text2;
+    return;
   }
   List1.Add({EnrolledListRow(m_, t.Players.back(), true), 0});
   ShowMsg(m_, p_, MsgLatePlayerEnrolled);
@@ -495,8 +512,10 @@ void PlayerEntry::EnterChangeEnrolled() {
   ShowPlayerRow(rec);
   {
     Hourglass hourglass(p_);
+    SaveTransaction save(m_, p_);
     SaveSetup(m_, p_);
     if (AutoSave) SavePlayers(m_, p_);
+    save.Commit();
   }
   RefreshAfterEntry();
 }
@@ -602,6 +621,9 @@ void PlayerEntry::EnterReEntry() {
     ResetEntryBoxes();
     return;
   }
+  const Tournament before = t;
+  const int row = RowOfPlayer(no);
+  const std::optional<ListRow> rowBefore = row >= 0 ? std::optional<ListRow>(List1.At(row)) : std::nullopt;
   PlayerRecord& rec = t.Players.at(static_cast<std::size_t>(no));
   std::string confirmation = Msg(m_, MsgOKReEntryImplemented);
   bool deleteRound = false;
@@ -631,13 +653,24 @@ void PlayerEntry::EnterReEntry() {
   rec.StatusCode = StatusActive;
   ++t.ActivePlayers;
   ShowPlayerRow(rec);
-  if (deleteRound) DeleteCurrentMatchProgram(m_, p_);
-  ShowText(m_, p_, confirmation);
+  bool saved = false;
   {
+    // The withdrawn round, the player and the setup: one save.
+    SaveTransaction save(m_, p_);
+    if (deleteRound) DeleteCurrentMatchProgram(m_, p_);
     Hourglass hourglass(p_);
     if (AutoSave) SavePlayers(m_, p_);
     SaveSetup(m_, p_);
+    saved = save.Commit();
   }
+  if (!saved) {
+    // The error is shown and no file changed: neither did the player.
+    t = before;
+    if (rowBefore) List1.Replace(RowOfPlayer(no), *rowBefore);
+    Focus = EntryControl::Text1;
+    return;
+  }
+  ShowText(m_, p_, confirmation);
   RefreshAfterEntry();
 }
 
@@ -712,7 +745,7 @@ void PlayerEntry::EnrolPreRegistered(int row) {
     Focus = EntryControl::List2;
     return;
   }
-  const SetupRecord setupBefore = t.Setup;
+  const Tournament before = t;
   PlayerRecord rec;
   rec.PlayerName = PreRegRowName(pre.Text);
   if (sanctioned) rec.MemberNo = StorePreRegMember(t.Setup, member);
@@ -723,15 +756,24 @@ void PlayerEntry::EnrolPreRegistered(int row) {
   }
   rec.UpfrontByes = std::max(0, PreRegRowByes(pre.Text));
   AppendPlayerRecord(t, rec);
-  // The player file holds him before the pre-registration file loses him.
-  if (!SavePlayers(m_, p_)) {
-    RemoveLastPlayer(t);
-    t.Setup = setupBefore;
+  // The player file gains him as the pre-registration file loses him: one
+  // save.
+  bool saved = false;
+  {
+    SaveTransaction save(m_, p_);
+    if (SavePlayers(m_, p_)) {
+      RowList rest = List2;
+      rest.Remove(row);
+      SavePreRegistrationsFromList(m_, p_, rest);
+    }
+    saved = save.Commit();
+  }
+  if (!saved) {
+    t = before;
     return;
   }
   List2.Remove(row);
   List1.Add({EnrolledListRow(m_, t.Players.back(), true), 0});
-  SavePreRegistrationsFromList(m_, p_, List2);
   Boxes.Text1 = std::to_string(t.PlayerCount + 1);
   Boxes.Text2.clear();
   if (Mode != EntryMode::EnrollMode) SelectMode(EntryMode::EnrollMode);
@@ -854,9 +896,11 @@ void PlayerEntry::ResetEntryBoxes() {
 
 void PlayerEntry::Close() {
   Hourglass hourglass(p_);
+  SaveTransaction save(m_, p_);
   if (m_.T.PlayerCount > 0) SavePlayers(m_, p_);
   SaveSetup(m_, p_);
   if (List2.Count() > 0) SavePreRegistrationsFromList(m_, p_, List2);
+  save.Commit();
 }
 
 }  // namespace tavrock

@@ -12,6 +12,7 @@
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/files/user_file.h"
+#include "core/files/write_file.h"
 #include "core/gen_sort.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
@@ -250,6 +251,11 @@ void UpdateRatingsFromFile(Model& m, Platform& p, ShellSteps& shell,
     // The entry window writes its lists when it closes: it closes before the
     // files are written from the model.
     if (closeChildWindows) closeChildWindows();
+    // The withdrawn round, the setup, the players and the pre-registrations:
+    // one save. When it fails (its error shown) no file has changed, and
+    // memory goes back to match them.
+    const Tournament before = t;
+    SaveTransaction save(m, p);
     if (deleteFirstRound) DeleteCurrentMatchProgram(m, p);
     if (switchToRatings) {
       for (const std::string& item : RatingMenuItems()) shell.EnableMenuItem(item, true);
@@ -260,6 +266,12 @@ void UpdateRatingsFromFile(Model& m, Platform& p, ShellSteps& shell,
     applied = ApplyRatings(m, file);
     SavePlayers(m, p);
     if (t.PreRegCount > 0) SavePreRegistrations(m, p, t.PreRegs, t.PreRegCount);
+    if (!save.Commit()) {
+      t = before;
+      if (switchToRatings)
+        for (const std::string& item : RatingMenuItems()) shell.EnableMenuItem(item, false);
+      return;
+    }
   }
   ShowText(m, p, RatingsSummaryText(m, applied), MsgIcon::None, MsgButtons::Ok,
            applied.Enrolled == 0 && applied.PreRegs == 0);

@@ -2,16 +2,16 @@
 
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/round_bookkeeping.h"
 
 namespace tavrock {
 
 bool AutoSaveResults(Model& m, Platform& p) {
   Hourglass busy(p);
-  const bool matches = SaveMatchTable(m, p);
-  const bool rounds = SavePlayerRoundTable(m, p);
-  const bool state = SaveRoundState(m, p);
-  return matches && rounds && state;
+  SaveTransaction save(m, p);
+  if (SaveMatchTable(m, p) && SavePlayerRoundTable(m, p)) SaveRoundState(m, p);
+  return save.Commit();
 }
 
 bool RecountAfterResults(Model& m, Platform& p) { return RecountRoundsAndSave(m, p); }

@@ -8,8 +8,8 @@
 namespace tavrock {
 
 // Auto Save after an entry: the match file, the player-round file and the
-// round-state file, so that the results entered survive a restart. True when
-// all three were written.
+// round-state file as one save, so that the results entered survive a
+// restart. True when all three were written.
 bool AutoSaveResults(Model& m, Platform& p);
 
 // The recount of the rounds, which may complete the round and writes the

@@ -90,7 +90,7 @@ TEST(FileSave, ALaterStepOnAFileTakesThePlaceOfTheEarlierOne) {
   AppendToFile(dir.Path() + "K417qual.dat", "b\r\n");
   ReplaceFile(dir.Path() + "K417bold.dat", "new\r\n");
   RemoveFileAnyCase(dir.Path() + "K417bold.dat");
-  EXPECT_EQ(Temporaries(dir).size(), 3u);  // one for each file still to write
+  EXPECT_EQ(Temporaries(dir).size(), 2u);  // one for each file to replace; the append waits
 
   EXPECT_EQ(save.Commit(), "");
   EXPECT_EQ(FilesOf(dir), (Files{
@@ -205,10 +205,10 @@ TEST(FileSave, FilesOfAnotherDirectoryAreWrittenAtOnce) {
 }
 
 // A save of a replacement, an append and a removal, killed at each moment in
-// turn. Its kill points: the two temporaries written (1, 2; a removal writes
-// none), the intent (3), each step carried out (4 to 6) and the final sync
-// (7). Until the intent is whole the files are the old ones; from then on
-// the completion gives the new ones.
+// turn. Its kill points: the replacement's temporary (1), the appended
+// part's, written by the commit (2; a removal writes none), the intent (3),
+// each step carried out (4 to 6) and the final sync (7). Until the intent is whole the files are the old
+// ones; from then on the completion gives the new ones.
 TEST(FileSave, AKillAtAnyMomentLeavesTheOldFilesOrTheNewOnes) {
   const Files before = {
       {"K417delt.dat", "old players\r\n"},

@@ -19,21 +19,15 @@
 #include "core/round_bookkeeping.h"
 #include "core/shell_steps.h"
 #include "draw_fixture.h"
+#include "quiet_shell.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
 
 namespace tavrock::testing {
 
-class RecordingShell : public ShellSteps {
+class RecordingShell : public QuietShell {
  public:
-  void ShowSelectionWindow() override {}
-  void HideSelectionWindow() override {}
-  void CloseSelectionWindow() override {}
-  void EnableMenuItem(const std::string&, bool) override {}
-  void UpdateMenusFromSetup(bool) override {}
   void ShowTournamentStatus() override { ++StatusShown; }
-  void Repaint() override {}
-  void EndProgram() override {}
   int StatusShown = 0;
 };
 

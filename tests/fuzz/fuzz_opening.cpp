@@ -29,6 +29,7 @@
 #include "draw/draw_round.h"
 #include "fuzz_check.h"
 #include "messages/message_table.h"
+#include "quiet_shell.h"
 #include "results/result_recording.h"
 #include "seeded_platform.h"
 
@@ -36,16 +37,9 @@ namespace {
 
 using namespace tavrock;
 
-class QuietShell : public ShellSteps {
+class QuietShell : public tavrock::testing::QuietShell {
  public:
   bool Ended = false;
-  void ShowSelectionWindow() override {}
-  void HideSelectionWindow() override {}
-  void CloseSelectionWindow() override {}
-  void EnableMenuItem(const std::string&, bool) override {}
-  void UpdateMenusFromSetup(bool) override {}
-  void ShowTournamentStatus() override {}
-  void Repaint() override {}
   void EndProgram() override { Ended = true; }
 };
 

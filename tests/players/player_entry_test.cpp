@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <sstream>
 
+#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
+#include "core/files/tournament_files.h"
 #include "entry_fixture.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
@@ -460,6 +466,45 @@ TEST_F(Entry, ReEntryOfAPlayerWithAResultInThePendingRoundKeepsTheRound) {
   EXPECT_EQ(LastMessage(), "OK, re-entry implemented");
 }
 
+// The re-entry cannot be saved (a directory where the setup file goes): no
+// "OK, re-entry implemented"; the player stays out, the round he would have
+// been drawn into again stays, and so do the files and his row.
+TEST_F(Entry, ReEntryThatCannotBeSavedChangesNothing) {
+  AddPlayers(4);
+  for (int r = 1; r <= 3; ++r) DrawRound(r, 4, true);
+  m.T.Players[4].StatusCode = 3;
+  RecountPlayerCounters(m);
+  Table(4, 1, 1, 2);
+  Rounds(4, 3);
+  ASSERT_TRUE(testing::SaveAll(m, p));
+  PlayerEntry& e = Open();
+  const auto files = [this] {
+    std::map<std::string, std::string> all;
+    for (const auto& name : dir.Names())
+      if (name != "K417fast.dat") all[name] = dir.Read(name);
+    return all;
+  };
+  const auto filesBefore = files();
+  const std::vector<ListRow> rowsBefore = e.List1.Rows();
+  std::filesystem::remove(dir.Path() + "K417fast.dat");
+  dir.MakeUnreadable("K417fast.dat");
+  e.SelectMode(EntryMode::ReEntryMode);
+  EnterNumber(4);
+  p.Messages.clear();
+  p.Answers = {MsgAnswer::Ok};
+  e.Enter();
+  ASSERT_EQ(p.Messages.size(), 2u);  // the question, then the error
+  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+  EXPECT_EQ(m.T.Players[4].StatusCode, 3);
+  EXPECT_EQ(m.T.ActivePlayers, 3);
+  EXPECT_EQ(m.T.Setup.DroppedCount, 1);
+  EXPECT_EQ(m.T.Round.CurrentRound, 4);
+  EXPECT_EQ(m.T.Matches.at(4, 1).PlayerB, 2);
+  EXPECT_EQ(files(), filesBefore);
+  ASSERT_EQ(e.List1.Rows().size(), rowsBefore.size());
+  for (std::size_t i = 0; i < rowsBefore.size(); ++i) EXPECT_EQ(e.List1.Rows()[i].Text, rowsBefore[i].Text);
+}
+
 TEST_F(Entry, ReEntryRefusals) {
   AddPlayers(4);
   for (int r = 1; r <= 4; ++r) DrawRound(r, 4, true);
@@ -504,6 +549,60 @@ TEST_F(Entry, LateEnrolmentPairsTheByeInAnOddField) {
   const std::string rounds = Read("skem.dat");
   EXPECT_EQ(std::count(matches.begin(), matches.end(), '\n'), 30);  // 6 items x 5 slots
   EXPECT_EQ(std::count(rounds.begin(), rounds.end(), '\n'), 20);    // 2 items x 10 players
+}
+
+// The disk fills up during a late enrolment: the error shows, no success
+// message; the tournament in memory, the window and every file are as they
+// were before the Enter, so the player the window does not show is in no
+// file either. The same Enter with room on the disk enrols him.
+TEST_F(Entry, LateEnrolmentOnAFullDiskChangesNothing) {
+  AddPlayers(9);
+  DrawRound(1, 9, false);
+  Rounds(1, 0);
+  ASSERT_TRUE(testing::SaveAll(m, p));
+  PlayerEntry& e = Open();
+  Type("Late Comer");
+  const auto files = [this] {
+    std::map<std::string, std::string> all;
+    for (const auto& name : dir.Names()) all[name] = dir.Read(name);
+    return all;
+  };
+  const auto tables = [this] {
+    std::ostringstream out;
+    WriteSetup(out, m.T.Setup);
+    WritePlayers(out, m.T.Players, m.T.PlayerCount);
+    WriteMatchTable(out, m.T.Matches, m.T.Matches.PerRound() - 1, m.T.Matches.Rounds());
+    WritePlayerRoundTable(out, m.T.PlayerRounds, m.T.PlayerRounds.PerRound(), m.T.PlayerRounds.Rounds());
+    return out.str();
+  };
+  const auto filesBefore = files();
+  const std::string memoryBefore = tables();
+  const std::size_t playersBefore = m.T.Players.size();
+  const int rowsBefore = e.List1.Count();
+  p.Messages.clear();
+  p.Inputs = {std::string("2")};
+  {
+    // The player and setup files fit, the player-round file does not.
+    testing::FileSizeLimit limit(300);
+    e.Enter();
+  }
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, SystemErrorText(EFBIG));
+  EXPECT_TRUE(p.Messages[0].Beep);
+  EXPECT_EQ(m.T.PlayerCount, 9);
+  EXPECT_EQ(m.T.ActivePlayers, 9);
+  EXPECT_EQ(m.T.Players.size(), playersBefore);
+  EXPECT_EQ(tables(), memoryBefore);
+  EXPECT_EQ(e.List1.Count(), rowsBefore);
+  EXPECT_EQ(e.Boxes.Text2, "Late Comer");
+  EXPECT_EQ(e.Focus, EntryControl::Text2);
+  EXPECT_EQ(files(), filesBefore);
+
+  p.Inputs = {std::string("2")};
+  e.Enter();
+  EXPECT_EQ(m.T.PlayerCount, 10);
+  EXPECT_EQ(LastMessage(), GetMessage(MsgLatePlayerEnrolled, 1));
+  EXPECT_NE(Read("delt.dat").find(Line(10, "Late Comer")), std::string::npos);
 }
 
 TEST_F(Entry, LateEnrolmentInAnEvenFieldGivesABye) {
@@ -561,6 +660,33 @@ TEST_F(Entry, LateEnrolmentAnswers) {
 }
 
 // ---------------------------------------------------------------- the pre-registration list
+
+// The enrolment of a pre-registered player moves him from one file to the
+// other in one save: when the pre-registration file cannot be written, he
+// is enrolled nowhere and stays pre-registered, in memory, in the lists and
+// in both files.
+TEST_F(Entry, APreRegisteredPlayerWhoseMoveCannotBeSavedStaysPreRegistered) {
+  std::string pre;
+  for (int i = 1; i <= 10; ++i)
+    pre += "\"Pre-registered player number " + std::to_string(i) + "\",0,0,\" \",0\r\n";
+  dir.Write("K417delt.pre", pre);
+  PlayerEntry& e = Open();
+  ASSERT_EQ(e.List2.Count(), 10);
+  p.Messages.clear();
+  {
+    // The player and setup files fit, the pre-registration file does not.
+    testing::FileSizeLimit limit(300);
+    e.List2DoubleClick(0);
+  }
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, SystemErrorText(EFBIG));
+  EXPECT_EQ(m.T.PlayerCount, 0);
+  EXPECT_EQ(m.T.PreRegCount, 10);
+  EXPECT_EQ(e.List1.Count(), 0);
+  EXPECT_EQ(e.List2.Count(), 10);
+  EXPECT_FALSE(Exists("delt.dat"));
+  EXPECT_EQ(Read("delt.pre"), pre);
+}
 
 TEST_F(Entry, DoubleClickEnrolsAPreRegisteredPlayer) {
   Sanctioned();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -144,6 +145,30 @@ TEST_F(RatingsUpdateTest, GoodFileSetsEveryRatingAndSwitchesToRatingAdjusting) {
   EXPECT_NE(players.find("4,\"Player 4\",1600,99,0,\"77777\",0\r\n"), std::string::npos) << players;
   EXPECT_EQ(ReadWholeFile(m.T.PreRegPath).Content,
             "\"Pre One\",1000,0,\"54321\",0\r\n\"Pre Two\",1600,0,\"99999\",1\r\n");
+}
+
+// The update cannot save (a directory where the player file goes): the
+// error shows and no summary; the ratings, the setup and every file are as
+// before.
+TEST_F(RatingsUpdateTest, AnUpdateThatCannotBeSavedChangesNothing) {
+  MakeField();
+  const auto files = Files();
+  const std::vector<int> ratings = Ratings();
+  fs::remove(dir / "K417delt.dat");
+  fs::create_directory(dir / "K417delt.dat");
+  p.Files.push_back(WriteRatings("12345,2100\r\n54321,1000\r\n"));
+  p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  Run();
+  ASSERT_EQ(p.MessageTexts().size(), 3u);
+  EXPECT_EQ(p.MessageTexts().back(), SystemErrorText(EISDIR));
+  EXPECT_EQ(Ratings(), ratings);
+  EXPECT_EQ(m.T.Setup.RatingAdjusting, 0);
+  auto filesAfter = Files();
+  filesAfter.erase("K417delt.dat");
+  auto filesBefore = files;
+  filesBefore.erase("K417delt.dat");
+  EXPECT_EQ(filesAfter, filesBefore);
+  EXPECT_EQ(p.HourglassDepth, 0);
 }
 
 struct FileCase {

@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/main_window.h"
+#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
@@ -367,6 +370,32 @@ TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
   EXPECT_EQ(m.T.Setup.MatchWonPoints, 0);
 }
 
+// The late change of the scoring system cannot save: the error shows, not
+// "OK, match results deleted"; the results, the scoring and every file stay
+// as they were.
+TEST_F(SetupWindows, LateDeletionThatCannotBeSavedChangesNothing) {
+  OpenTournament(5, 0, 1);
+  EnterRoundOneResults();
+  SaveAll();
+  frmSetup* form = OpenSetup();
+  const std::string setup = FileText("A100fast.dat");
+  const std::string rounds = FileText("A100skem.dat");
+  fs::remove(dir / "A100kamp.dat");
+  fs::create_directory(dir / "A100kamp.dat");  // where the match file goes: the save fails
+  p.Answers.push_back(MsgAnswer::Ok);
+  const std::size_t shown = p.Messages.size();
+  QTest::mouseClick(form->findChild<QWidget*>(Q("Label2")), Qt::LeftButton);
+  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
+  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+  EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
+  EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 6);
+  EXPECT_EQ(m.T.Round.LastResultsRound, 1);
+  EXPECT_EQ(m.T.Setup.PointConversion, 0);
+  EXPECT_EQ(form->Box("Text6")->text().trimmed(), Q("No"));
+  EXPECT_EQ(FileText("A100fast.dat"), setup);
+  EXPECT_EQ(FileText("A100skem.dat"), rounds);
+}
+
 TEST_F(SetupWindows, LateDeletionKeepsTheSavedMatchPointsInTheFile) {
   OpenConversionWithRoundOneResults();
   frmSetup* form = OpenSetup();
@@ -415,6 +444,31 @@ TEST_F(SetupWindows, LoweringRoundsWithARoundPendingDeletesIt) {
   EXPECT_EQ(m.T.Setup.RoundsPlanned, 3);
   EXPECT_EQ(SetupFile().RoundsPlanned, 3);
   EXPECT_EQ(FileText("A100rund.dat").substr(0, 6), "3\r\n3\r\n");
+}
+
+// Lowering the planned rounds below a pending round cannot save: neither
+// "has been deleted" nor "successfully saved" shows; the round stays pending
+// in memory and on file, and the window stays open.
+TEST_F(SetupWindows, LoweringRoundsThatCannotBeSavedKeepsThePendingRound) {
+  OpenTournament(4, 3, 4);
+  frmSetup* form = OpenSetup();
+  const std::string matches = FileText("A100kamp.dat");
+  const std::string state = FileText("A100rund.dat");
+  const int planned = m.T.Setup.RoundsPlanned;
+  fs::remove(dir / "A100fast.dat");
+  fs::create_directory(dir / "A100fast.dat");  // where the setup file goes: the save fails
+  Type(form->Box("Text4"), "3");
+  p.Answers.push_back(MsgAnswer::Ok);
+  const std::size_t shown = p.Messages.size();
+  form->findChild<QPushButton*>(Q("Command2"))->click();
+  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
+  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+  EXPECT_EQ(m.T.Round.CurrentRound, 4);
+  EXPECT_EQ(m.T.Setup.RoundsPlanned, planned);
+  EXPECT_EQ(m.T.Matches.at(4, 1).PlayerB, 2);
+  EXPECT_EQ(FileText("A100kamp.dat"), matches);
+  EXPECT_EQ(FileText("A100rund.dat"), state);
+  EXPECT_FALSE(Closed("frmSetup"));
 }
 
 TEST_F(SetupWindows, LoweringRoundsRefusedKeepsThePendingRound) {

@@ -234,7 +234,10 @@ struct SaveStep {
   std::string Name;       // the file's name in the directory
   std::string Temporary;  // the temporary's name; "" for Remove
   off_t AppendAt = 0;     // Append: the file's size before the append
-  std::string Appended;   // Append: the bytes to append (Temporary holds them)
+  // Append: the bytes to append. The commit of several steps writes them to
+  // Temporary before the intent; an append alone needs none.
+  std::string Appended;
+  bool NewFile = false;  // Append: the file is made by the append
 };
 
 constexpr const char* IntentTitle = "save";
@@ -345,13 +348,7 @@ std::string StageAppend(OpenSave& s, const std::string& path, const std::string&
       const std::string earlierName = earlier->Name;
       return StageReplace(s, earlierName, whole);
     }
-    SaveStep step = *earlier;
-    step.Appended = whole.substr(std::min(whole.size(), static_cast<std::size_t>(step.AppendAt)));
-    const std::string error = WriteTemporary(s.Prefix, name, step.Appended, step.Temporary);
-    if (!error.empty()) return Fail(s, error);
-    RemoveTemporary(s.Prefix, *earlier);
-    *earlier = std::move(step);
-    KillPoint();
+    earlier->Appended = whole.substr(std::min(whole.size(), static_cast<std::size_t>(earlier->AppendAt)));
     return {};
   }
   SaveStep step;
@@ -360,6 +357,7 @@ std::string StageAppend(OpenSave& s, const std::string& path, const std::string&
   bool endsLine = true;
   const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) return Fail(s, SystemErrorText(errno));
+  step.NewFile = fd < 0;
   if (fd >= 0) {
     std::string error;
     struct stat st {};
@@ -374,10 +372,7 @@ std::string StageAppend(OpenSave& s, const std::string& path, const std::string&
     if (!error.empty()) return Fail(s, error);
   }
   step.Appended = (endsLine ? "" : "\r\n") + content;
-  const std::string error = WriteTemporary(s.Prefix, name, step.Appended, step.Temporary);
-  if (!error.empty()) return Fail(s, error);
   s.Steps.push_back(std::move(step));
-  KillPoint();
   return {};
 }
 
@@ -424,7 +419,7 @@ std::string CarryOut(const std::string& prefix, const SaveStep& step, bool fromI
       std::string error = CarryOutAppend(prefix, step.Name, step.AppendAt, bytes);
       // Gone only once the append is on disk: the temporary tells a
       // completion that the append is still to do.
-      if (error.empty()) ::unlink((prefix + step.Temporary).c_str());
+      if (error.empty()) RemoveTemporary(prefix, step);
       return error;
     }
     case SaveStep::Kind::Remove:
@@ -553,6 +548,15 @@ std::string CommitSave(OpenSave& s) {
   if (s.Steps.empty()) return {};
   const bool journal = s.Steps.size() > 1;
   if (journal) {
+    for (auto& step : s.Steps) {
+      if (step.What != SaveStep::Kind::Append) continue;
+      const std::string error = WriteTemporary(s.Prefix, step.Name, step.Appended, step.Temporary);
+      if (!error.empty()) {
+        DropSave(s);
+        return error;
+      }
+      KillPoint();
+    }
     const std::string error = WriteIntent(s.Prefix, s.Steps);
     if (!error.empty()) {
       DropSave(s);
@@ -574,7 +578,11 @@ std::string CommitSave(OpenSave& s) {
     return error;
   }
   RemoveOtherCases(s.Prefix, ReplacedNames(s.Steps));
-  SyncDirectory(s.Prefix);
+  // An append to a file that was there already changes no name.
+  const bool namesChanged = journal || std::any_of(s.Steps.begin(), s.Steps.end(), [](const SaveStep& step) {
+                              return step.What != SaveStep::Kind::Append || step.NewFile;
+                            });
+  if (namesChanged) SyncDirectory(s.Prefix);
   if (journal) {
     KillPoint();
     ClearIntent(s.Prefix);

@@ -66,15 +66,17 @@ bool RemoveFileAnyCase(const std::string& path);
 // --- Saves of several files -------------------------------------------------
 //
 // While a FileSave is alive, ReplaceFile, AppendToFile and RemoveFileAnyCase
-// on files of its directory are steps of it: each new file, and each part to
-// append, is written under a temporary name and synced at once, but no file
-// that a reader sees changes before Commit. ReadWholeFile sees the steps, so
+// on files of its directory are steps of it: each new file is written under
+// a temporary name and synced at once (a part to append is kept until the
+// commit), but no file that a reader sees changes before Commit. ReadWholeFile sees the steps, so
 // a writer may read what an earlier one wrote. A later step on the same file
 // takes the place of the earlier one.
-// Commit of two or more steps writes and syncs the intent file (DataDir +
-// SaveIntentFileName) naming them, then carries them out in the order they
-// were taken (renames, appends, removals), syncs the directory and empties
-// the intent (the file stays, empty, for the next save). A kill at any
+// Commit of one step is that step alone, as without a save. Commit of two or
+// more writes each part to append under a temporary name, writes and syncs
+// the intent file (DataDir + SaveIntentFileName) naming the steps, carries
+// them out in the order they were taken (renames, appends, removals), syncs
+// the directory and empties the intent (the file stays, empty, for the next
+// save). A kill at any
 // moment leaves either the intent not yet complete (CompleteInterruptedSave
 // drops it: the old files stand) or complete (it carries out the steps not
 // yet done: the new files stand).

@@ -614,9 +614,7 @@ namespace {
 bool WritePlayerFile(Model& m, Platform& p) {
   std::ostringstream out;
   WritePlayers(out, m.T.Players, m.T.PlayerCount);
-  if (!WriteFileOrSayWhy(m, p, m.T.PlayersPath, out.str())) return false;
-  m.T.PlayerLinesOnFile = m.T.PlayerCount;
-  return true;
+  return WriteFileOrSayWhy(m, p, m.T.PlayersPath, out.str());
 }
 }  // namespace
 
@@ -628,8 +626,11 @@ bool SavePlayers(Model& m, Platform& p) {
     for (int i = 1; i <= t.PlayerCount; ++i)
       if (t.Players.at(static_cast<std::size_t>(i)).Rating == 0)
         t.Players[static_cast<std::size_t>(i)].Rating = DefaultRating;
-  if (!WritePlayerFile(m, p)) return false;
-  return SaveSetup(m, p);
+  SaveTransaction save(m, p);
+  if (WritePlayerFile(m, p)) SaveSetup(m, p);
+  if (!save.Commit()) return false;
+  t.PlayerLinesOnFile = t.PlayerCount;
+  return true;
 }
 
 bool SaveMatchTableAs(Model& m, Platform& p, const std::string& path) {
@@ -676,17 +677,16 @@ bool AppendPlayer(Model& m, Platform& p, const PlayerRecord& rec) {
   // The line goes right after those of the players before him, or the
   // whole file is written (a line cut short or a player not yet saved would
   // put it in another player's place).
-  const Tournament& t = m.T;
-  if (t.PlayerLinesOnFile != t.PlayerCount - 1 || rec.PlayerNo != t.PlayerCount) return WritePlayerFile(m, p);
-  std::ostringstream out;
-  WritePlayerLine(out, rec);
-  const std::string error = AppendToFile(m.T.PlayersPath, out.str());
-  if (error.empty()) {
-    m.T.PlayerLinesOnFile = t.PlayerCount;
-    return true;
+  Tournament& t = m.T;
+  if (t.PlayerLinesOnFile != t.PlayerCount - 1 || rec.PlayerNo != t.PlayerCount) {
+    if (!WritePlayerFile(m, p)) return false;
+  } else {
+    std::ostringstream out;
+    WritePlayerLine(out, rec);
+    if (!AppendFileOrSayWhy(m, p, t.PlayersPath, out.str())) return false;
   }
-  ShowSystemError(m, p, error);
-  return false;
+  t.PlayerLinesOnFile = t.PlayerCount;
+  return true;
 }
 
 }  // namespace tavrock

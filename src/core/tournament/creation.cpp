@@ -8,6 +8,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
 
@@ -209,29 +210,15 @@ std::vector<std::string> CreationSummaryLines(const Model& m, const CreationStat
 
 namespace {
 
-// Writes one tournament's setup, then its round state; on failure removes
-// what it wrote. The writers have shown the error.
+// Writes one tournament's setup, then its round state, in the creation's
+// save. The writers have shown the error.
 bool WriteOneTournament(Model& m, Platform& p, const std::string& code, const RoundState& round,
                         const SetupRecord& setup) {
   m.T.TournamentCode = code;
   SetTournamentFilePaths(m);
   m.T.Setup = setup;
   m.T.Round = round;
-  if (!SaveSetup(m, p)) {
-    RemoveFileAnyCase(m.T.SetupPath);
-    return false;
-  }
-  if (!SaveRoundState(m, p)) {
-    RemoveFileAnyCase(m.T.RoundStatePath);
-    RemoveFileAnyCase(m.T.SetupPath);
-    return false;
-  }
-  return true;
-}
-
-void RemoveTournamentFiles(Model& m, const std::string& code) {
-  RemoveFileAnyCase(TournamentFilePath(m, code, RoundStateSuffix));
-  RemoveFileAnyCase(TournamentFilePath(m, code, SetupSuffix));
+  return SaveSetup(m, p) && SaveRoundState(m, p);
 }
 
 }  // namespace
@@ -255,13 +242,18 @@ bool AcceptTournamentCreation(Model& m, Platform& p, CreationState& c) {
   RoundState round;
   round.MaxPlayers = c.MaxPlayers;
   round.PartnerCode = c.PartnerCode;
-  bool written = WriteOneTournament(m, p, c.Code, round, setup);
-  if (written && c.Double) {
-    RoundState second = round;
-    second.PartnerCode = c.Code;
-    second.DoubleRole = 2;
-    written = WriteOneTournament(m, p, c.PartnerCode, second, setup);
-    if (!written) RemoveTournamentFiles(m, c.Code);
+  bool written = false;
+  {
+    // Both tournaments of a double, or none: one save.
+    SaveTransaction save(m, p);
+    written = WriteOneTournament(m, p, c.Code, round, setup);
+    if (written && c.Double) {
+      RoundState second = round;
+      second.PartnerCode = c.Code;
+      second.DoubleRole = 2;
+      written = WriteOneTournament(m, p, c.PartnerCode, second, setup);
+    }
+    written = save.Commit() && written;
   }
 
   // The first code again; no tournament is open, opening sets the paths anew.

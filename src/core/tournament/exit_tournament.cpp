@@ -2,17 +2,20 @@
 
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/round_bookkeeping.h"
 
 namespace tavrock {
 
 void SaveTournamentForExit(Model& m, Platform& p) {
   Tournament& t = m.T;
+  SaveTransaction save(m, p);
   if (t.PlayerCount > 0) SavePlayers(m, p);
   SaveSetup(m, p);
   // The recount writes the match, player-round and round-state files; it
   // completes the pending round when every result is in.
   if (t.Round.CurrentRound > 0) RecountRoundsAndSave(m, p);
+  save.Commit();
 }
 
 void ResetTournamentAfterExit(Model& m) {

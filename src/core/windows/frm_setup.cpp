@@ -15,6 +15,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
@@ -272,7 +273,7 @@ void frmSetup::SwitchScoring(ScoringSwitch which) {
     if (p.MessageBox(text, Msg(m, MsgLateChangeOfScoringSystem), MsgIcon::Question, MsgButtons::OkCancel,
                      false) != MsgAnswer::Ok)
       return;
-    LateDeleteRoundOneResults(switched);
+    if (!LateDeleteRoundOneResults(switched)) return;
   }
   // The switched flags and the point values they show go into the setup in
   // memory together; Save or Exit without saving decides what is kept.
@@ -293,9 +294,10 @@ SetupRecord frmSetup::SavedSetup() const {
   return saved;
 }
 
-void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
+bool frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
   Model& m = model();
   Platform& p = platform();
+  const Tournament before = m.T;
   {
     Hourglass hourglass(p);
     // The file gets the switched flags at once, but keeps the point values
@@ -308,17 +310,24 @@ void frmSetup::LateDeleteRoundOneResults(const ScoringState& switched) {
     ApplyTiebreakInvariant(forFile);
     ClearRoundOneResults(m.T);
     ApplyScoringState(switched, m.T.Setup);
-    DeriveSetupValues(m.T);
-    RefreshOpenResultEntry(host(), switched.PointConversionOn);
-    activateWindow();
+    // The round files and the setup: one save.
+    SaveTransaction save(m, p);
     SaveRoundState(m, p);
     std::swap(m.T.Setup, forFile);
     SaveSetup(m, p);
     std::swap(m.T.Setup, forFile);
     SaveMatchTable(m, p);
     SavePlayerRoundTable(m, p);
+    if (!save.Commit()) {
+      m.T = before;
+      return false;
+    }
+    DeriveSetupValues(m.T);
+    RefreshOpenResultEntry(host(), switched.PointConversionOn);
+    activateWindow();
   }
   ShowMsg(m, p, MsgOKMatchResultsForRound);
+  return true;
 }
 
 void frmSetup::Label2Click() { SwitchScoring(ScoringSwitch::PointConversion); }
@@ -476,33 +485,44 @@ void frmSetup::Command2Click() {
     }
   }
 
-  // Only now the tournament changes.
-  t.Setup = plan.NewSetup;
-  if (t.Round.DoubleRole != 2) t.Round.MaxPlayers = plan.MaxPlayers;
-  if (plan.EndsTournamentNow) {
-    const int deleted = t.Round.CurrentRound;
-    DeleteCurrentMatchProgram(m, p);
-    ShowText(m, p, Msg(m, MsgMatchProgramForRound) + std::to_string(deleted) + Msg(m, MsgHasBeenDeleted));
-  }
-  if (plan.ByePointsChange && t.Round.RoundsCompleted >= 1) {
-    RewriteByePoints(t, t.Setup.ByePoints);
-    if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
-      RecountRoundsAndSave(m, p);
-    } else {
-      Hourglass hourglass(p);
-      CalcStandings(m);
-      SavePlayerRoundTable(m, p);
+  // Only now the tournament changes, in one save: when it fails (the writer
+  // has shown why) memory goes back to match the files and the window stays
+  // open.
+  const Tournament before = t;
+  int deleted = 0;
+  {
+    SaveTransaction save(m, p);
+    t.Setup = plan.NewSetup;
+    if (t.Round.DoubleRole != 2) t.Round.MaxPlayers = plan.MaxPlayers;
+    if (plan.EndsTournamentNow) {
+      deleted = t.Round.CurrentRound;
+      DeleteCurrentMatchProgram(m, p);
+    }
+    if (plan.ByePointsChange && t.Round.RoundsCompleted >= 1) {
+      RewriteByePoints(t, t.Setup.ByePoints);
+      if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
+        RecountRoundsAndSave(m, p);
+      } else {
+        Hourglass hourglass(p);
+        CalcStandings(m);
+        SavePlayerRoundTable(m, p);
+      }
+    }
+    DeriveSetupValues(t);
+    SaveSetup(m, p);
+    SaveRoundState(m, p);
+    if (!save.Commit()) {
+      t = before;
+      return;
     }
   }
+  if (deleted > 0)
+    ShowText(m, p, Msg(m, MsgMatchProgramForRound) + std::to_string(deleted) + Msg(m, MsgHasBeenDeleted));
   if (plan.ClearSanctionBoxes) {
     Box("Text14")->clear();
     Box("Text19")->clear();
   }
   host().UpdateMenusFromSetup(true);
-  DeriveSetupValues(t);
-  const bool setupWritten = SaveSetup(m, p);
-  const bool roundWritten = SaveRoundState(m, p);
-  if (!setupWritten || !roundWritten) return;  // the writer has shown why; the window stays open
   scoringSwitched_ = false;
   ShowMsg(m, p, MsgSetupSuccessfullySaved);
   host().CloseChildForm(QString::fromLatin1(FormName::ResultEntry));

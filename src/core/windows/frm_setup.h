@@ -51,7 +51,8 @@ class frmSetup : public ChildForm {
   bool IsYes(const QLineEdit* box) const;
   void FocusBox(const QString& name);
   tavrock::SetupRecord SavedSetup() const;
-  void LateDeleteRoundOneResults(const tavrock::ScoringState& switched);
+  // False when its save failed (the error shown): nothing has changed.
+  bool LateDeleteRoundOneResults(const tavrock::ScoringState& switched);
   void SwitchScoring(tavrock::ScoringSwitch which);
   tavrock::SetupBoxes ReadBoxes() const;
 

@@ -8,6 +8,7 @@
 
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
+#include "core/files/write_file.h"
 #include "core/messages.h"
 #include "core/standings.h"
 #include "core/tournament/partner_setup.h"
@@ -77,6 +78,9 @@ void frmTie::Command1Click() {
 
   {
     Hourglass hourglass(p);
+    // The partner's setup, the double standings and the setup: one save.
+    SaveTransaction save(m, p);
+    const int methodBefore = t.Setup.TiebreakSystem;
     if (IsFirstOfDouble(m)) {
       if (!GiveTiebreakMethodToPartner(m, p, method)) return;
       QApplication::processEvents();
@@ -92,6 +96,11 @@ void frmTie::Command1Click() {
     }
     if (IsDoubleTournament(m)) SaveFinalStandings(m, p);
     SaveSetup(m, p);
+    if (!save.Commit()) {
+      // No file changed: neither does the method.
+      t.Setup.TiebreakSystem = methodBefore;
+      CalcStandings(m);
+    }
     host().ShowTournamentStatus();
   }
   close();

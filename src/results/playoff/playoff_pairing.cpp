@@ -32,21 +32,15 @@ void SetLaterMatchNumbers(PlayoffGrid& g, int size) {
   }
 }
 
-// Writes the seeding list, then the playoff file; when the second write
-// fails the seeding list is put back as it was. "" or the error text.
+// Writes the seeding list, then the playoff file, as one save: when either
+// write fails neither file changes. "" or the error text.
 std::string WriteBothFiles(const Model& m, const SeedingList& seeding, bool quoted, int size,
                            const PlayoffGrid& grid) {
-  const std::string seedingPath = SeedingFilePath(m);
-  const FileReadResult old = ReadWholeFile(seedingPath);
-  std::string error = WriteSeedingFileAt(seedingPath, seeding, quoted);
-  if (!error.empty()) return error;
-  error = WritePlayoffFileAt(m.T.PlayoffPath, size, grid);
-  if (error.empty()) return error;
-  if (old.Status == ReadStatus::Ok)
-    ReplaceFile(seedingPath, old.Content);
-  else if (old.Status == ReadStatus::Missing)
-    RemoveFileAnyCase(seedingPath);
-  return error;
+  FileSave save(m.DataDir);
+  std::string error = WriteSeedingFileAt(SeedingFilePath(m), seeding, quoted);
+  if (error.empty()) error = WritePlayoffFileAt(m.T.PlayoffPath, size, grid);
+  const std::string commit = save.Commit();
+  return error.empty() ? commit : error;
 }
 
 bool IsPlayerRow(const std::string& row) { return row.size() >= 4 && (row[3] == ' ' || row[3] == '*'); }
