@@ -303,7 +303,6 @@ void PlayerEntry::EnterEnrol() {
     Boxes.Text3 = std::string(Trim(Boxes.Text3));
     if (t.PlayerCount >= 1 && Boxes.Text3.size() > 1 && RefuseDuplicateMember(Boxes.Text3, "")) return;
   }
-  const SetupRecord setupBefore = t.Setup;
   PlayerRecord rec;
   rec.PlayerName = Cut23(Boxes.Text2);
   rec.Rating = t.Setup.RatingAdjusting == 1 ? TypedRating(Boxes.Text4) : 0;
@@ -312,17 +311,15 @@ void PlayerEntry::EnterEnrol() {
   AppendPlayerRecord(t, rec);
   if (AutoSave) {
     // One line added to the player file, and in a sanctioned tournament the
-    // setup with the placeholder counters, when a placeholder number moved
-    // them (otherwise the setup on file already holds them), as one save. A
-    // failed write is told and the player stays enrolled for the next save.
+    // setup (which changes only when a placeholder number moved its
+    // counters), as one save. A failed write is told and the player stays
+    // enrolled for the next save.
     PlayerRecord& added = t.Players.back();
     if (t.Setup.RatingAdjusting == 1 && added.Rating == 0) added.Rating = DefaultRating;  // as a save of all
     const int linesOnFile = t.PlayerLinesOnFile;
     SaveTransaction save(m_, p_);
     AppendPlayer(m_, p_, added);
-    const bool countersMoved = t.Setup.NextJoeNumber != setupBefore.NextJoeNumber ||
-                               t.Setup.NextTempNumber != setupBefore.NextTempNumber;
-    if (sanctioned && countersMoved) SaveSetup(m_, p_);
+    if (sanctioned) SaveSetupUnlessOnFile(m_, p_);
     if (!save.Commit()) t.PlayerLinesOnFile = linesOnFile;  // the file as it was
   }
   List1.Add({EnrolledListRow(m_, t.Players.back()), 0});
@@ -756,12 +753,12 @@ void PlayerEntry::EnrolPreRegistered(int row) {
   }
   rec.UpfrontByes = std::max(0, PreRegRowByes(pre.Text));
   AppendPlayerRecord(t, rec);
-  // The player file gains him as the pre-registration file loses him: one
-  // save.
+  // The player file gains his line as the pre-registration file loses him,
+  // with the setup in a sanctioned tournament: one save.
   bool saved = false;
   {
     SaveTransaction save(m_, p_);
-    if (SavePlayers(m_, p_)) {
+    if (AppendPlayer(m_, p_, t.Players.back()) && (!sanctioned || SaveSetupUnlessOnFile(m_, p_))) {
       RowList rest = List2;
       rest.Remove(row);
       SavePreRegistrationsFromList(m_, p_, rest);
@@ -769,7 +766,7 @@ void PlayerEntry::EnrolPreRegistered(int row) {
     saved = save.Commit();
   }
   if (!saved) {
-    t = before;
+    t = before;  // the lines on file too
     return;
   }
   List2.Remove(row);

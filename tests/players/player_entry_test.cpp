@@ -1,6 +1,7 @@
 #include "players/player_entry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -89,22 +90,40 @@ TEST_F(Entry, AutoSaveAppendsTheNewPlayersLineAlone) {
   EXPECT_FALSE(Exists("fast.dat"));
 }
 
-// In a sanctioned tournament the setup goes with the enrolment that moved a
-// placeholder counter, and with no other.
-TEST_F(Entry, AutoSaveWritesTheSetupWhenAPlaceholderCounterMoved) {
+// In a sanctioned tournament every enrolment leaves the setup of memory on
+// file: the one that used a placeholder number (its counter moved), and the
+// one after a change of the setup that was not saved yet; a file that holds
+// the setup already is left alone.
+TEST_F(Entry, AutoSaveKeepsTheSetupOnFileInASanctionedTournament) {
   Sanctioned();
+  const std::string setupFile = dir.Path() + "K417fast.dat";
+  auto setupOnFile = [&] {
+    Model onFile;
+    onFile.T.SetupPath = setupFile;
+    EXPECT_EQ(LoadSetup(onFile, p), SetupLoadResult::Loaded);
+    return onFile.T.Setup;
+  };
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(setupFile.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
   PlayerEntry& e = Open();
   Type("Anne", "DK1");
   e.Enter();
-  EXPECT_FALSE(Exists("fast.dat"));
-  Type("Bo", "1");
-  e.Enter();
   ASSERT_TRUE(Exists("fast.dat"));
-  Model onFile;
-  onFile.T.SetupPath = dir.Path() + "K417fast.dat";
-  ASSERT_EQ(LoadSetup(onFile, p), SetupLoadResult::Loaded);
-  EXPECT_EQ(onFile.T.Setup.NextJoeNumber, 2);
-  EXPECT_EQ(Read("delt.dat"), Line(1, "Anne", 0, 0, "DK1") + Line(2, "Bo", 0, 0, "JOE001"));
+  const auto written = inode();
+  Type("Bo", "DK2");
+  e.Enter();
+  EXPECT_EQ(inode(), written);  // it held the setup: not replaced
+  Type("Cy", "1");
+  e.Enter();
+  EXPECT_EQ(setupOnFile().NextJoeNumber, 2);
+  m.T.Setup.TournamentName = "Renamed Open";  // in memory only
+  Type("Di", "DK4");
+  e.Enter();
+  EXPECT_EQ(setupOnFile().TournamentName, "Renamed Open");
+  EXPECT_EQ(Read("delt.dat"), Line(1, "Anne", 0, 0, "DK1") + Line(2, "Bo", 0, 0, "DK2") +
+                                  Line(3, "Cy", 0, 0, "JOE001") + Line(4, "Di", 0, 0, "DK4"));
 }
 
 // Players enrolled without Auto Save are only in memory: the next enrolment
@@ -704,6 +723,21 @@ TEST_F(Entry, DoubleClickEnrolsAPreRegisteredPlayer) {
   EXPECT_EQ(Read("delt.pre"), "");
   EXPECT_EQ(e.List1.At(0).Text, "Al                        2   12345 1600    0");
   EXPECT_EQ(e.Boxes.Text1, "3");
+}
+
+// Outside a sanctioned tournament the move of a pre-registered player adds
+// his line to the player file and writes no setup.
+TEST_F(Entry, DoubleClickAppendsThePlayersLineAlone) {
+  AddPlayer("Anne");
+  const std::string handWritten = "1, \"Anne\" ,0,0,0,\"\",0\r\n";  // a save of all would tidy it
+  dir.Write("K417delt.dat", handWritten);
+  m.T.PlayerLinesOnFile = 1;  // as the opening read it
+  dir.Write("K417delt.pre", "\"Al\",0,0,\" \",0\r\n");
+  PlayerEntry& e = Open();
+  e.List2DoubleClick(0);
+  EXPECT_EQ(Read("delt.dat"), handWritten + Line(2, "Al"));
+  EXPECT_EQ(Read("delt.pre"), "");
+  EXPECT_FALSE(Exists("fast.dat"));
 }
 
 TEST_F(Entry, DoubleClickRefusals) {

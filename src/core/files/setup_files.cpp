@@ -187,11 +187,22 @@ bool RoundCountersFitSetup(const Tournament& t) {
   return t.Round.RoundsCompleted <= s.RoundsPlanned && s.RoundsPlanned <= s.MaxRounds;
 }
 
-bool SaveSetup(Model& m, Platform& p) {
+namespace {
+std::string SetupFileContent(Model& m) {
   DeriveSetupValues(m.T);
   std::ostringstream out;
   WriteSetup(out, m.T.Setup);
-  return WriteFileOrSayWhy(m, p, m.T.SetupPath, out.str());
+  return out.str();
+}
+}  // namespace
+
+bool SaveSetup(Model& m, Platform& p) { return WriteFileOrSayWhy(m, p, m.T.SetupPath, SetupFileContent(m)); }
+
+bool SaveSetupUnlessOnFile(Model& m, Platform& p) {
+  const std::string content = SetupFileContent(m);
+  const FileReadResult onFile = ReadWholeFile(m.T.SetupPath);
+  if (onFile.Status == ReadStatus::Ok && onFile.Content == content) return true;
+  return WriteFileOrSayWhy(m, p, m.T.SetupPath, content);
 }
 
 SetupLoadResult LoadSetup(Model& m, Platform& p) {

@@ -54,6 +54,11 @@ bool RoundCountersFitSetup(const Tournament& t);
 // text; memory unchanged; returns false.
 bool SaveSetup(Model& m, Platform& p);
 
+// SaveSetup, unless the setup file holds these very bytes already; then
+// nothing is written (an enrolment saves the setup after each Enter, and
+// most Enters change nothing in it). True when the file holds the setup.
+bool SaveSetupUnlessOnFile(Model& m, Platform& p);
+
 enum class SetupLoadResult {
   Loaded,
   AccessDenied,  // the system's error text was shown; Setup is unchanged
