@@ -4,16 +4,6 @@
 
 namespace tavrock {
 
-TournamentPhase PhaseOf(const Model& m) {
-  const auto& r = m.T.Round;
-  if (m.T.TournamentOpen == 0) return TournamentPhase::NoTournament;
-  if (r.CurrentRound == 0) return TournamentPhase::Enrollment;
-  if (r.CurrentRound > r.RoundsCompleted)
-    return r.CurrentRound == 1 ? TournamentPhase::FirstRoundPending : TournamentPhase::RoundPending;
-  if (r.RoundsCompleted >= m.T.Setup.RoundsPlanned) return TournamentPhase::SwissComplete;
-  return TournamentPhase::BetweenRounds;
-}
-
 bool IsTournamentOpen(const Model& m) { return m.T.TournamentOpen == 1; }
 bool HasPlayers(const Model& m) { return m.T.PlayerCount > 0; }
 bool HasMatchProgram(const Model& m) { return m.T.Round.CurrentRound > 0; }

@@ -1,7 +1,8 @@
 #pragma once
-// The tournament's phase, derived from the round counters and never stored,
-// the gate predicates that the menu commands test, and the menu groups of the
-// main window as a function of the setup and the phase.
+// The gate predicates that the menu commands test, each derived from the
+// round counters and the setup (the tournament's phase is never stored), and
+// the menu groups of the main window as a function of the setup and the
+// counters.
 
 #include <string>
 #include <vector>
@@ -10,17 +11,6 @@
 #include "messages/message_names.h"
 
 namespace tavrock {
-
-enum class TournamentPhase {
-  NoTournament,       // TournamentOpen 0
-  Enrollment,         // open, no round drawn
-  FirstRoundPending,  // round 1 drawn, not complete
-  RoundPending,       // CurrentRound = RoundsCompleted + 1 (from round 2 on)
-  BetweenRounds,      // CurrentRound = RoundsCompleted, 0 < completed < planned
-  SwissComplete,      // RoundsCompleted = RoundsPlanned
-};
-
-TournamentPhase PhaseOf(const Model& m);
 
 // The usual refusal of each gate shows one catalogue entry of
 // messages/message_names.h:

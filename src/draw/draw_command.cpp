@@ -88,11 +88,6 @@ bool WriteDrawBackups(Model& m, Platform& p) {
   return save.Commit();
 }
 
-void RecountForDraw(Model& m) {
-  RecountPlayerCounters(m);
-  if (m.T.Round.RoundsCompleted == 0) CalcStandingsSumOfRatios(m);
-}
-
 bool PrepareSwissDraw(Model& m, Platform& p) {
   Tournament& t = m.T;
   const bool pending = IsRoundPending(m);

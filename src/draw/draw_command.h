@@ -38,12 +38,6 @@ bool WriteDrawBackups(Model& m, Platform& p);
 // failed save of a withdrawal (its error shown), with the dialog not shown.
 bool PrepareSwissDraw(Model& m, Platform& p);
 
-// The counters of the command and the standings the draw of round 1 reads:
-// ActivePlayers, DeletedCount and DroppedCount from the statuses; with no
-// round complete the standings by the sum of ratios, so that every player
-// has a position.
-void RecountForDraw(Model& m);
-
 // The dialog's Draw: the counters recounted, the dialog's gates checked (a
 // refusal changes nothing and sets Refused); then the standings the command
 // computes and DrawRound.

@@ -6,6 +6,7 @@
 #include "core/format_mask.h"
 #include "core/rounding.h"
 #include "core/tournament/setup_rules.h"
+#include "core/tournament_phase.h"
 
 namespace tavrock {
 
@@ -140,7 +141,7 @@ DeletionPlan PlanDeletion(const Model& m, const PlayerRecord& rec) {
     plan.PendingResult = slot > 0 && m.T.Matches.at(r.CurrentRound, slot).HasResult();
     plan.AskRedraw = !plan.PendingResult;
   }
-  plan.AskSwissComplete = r.RoundsCompleted == m.T.Setup.RoundsPlanned;
+  plan.AskSwissComplete = IsSwissComplete(m);
   return plan;
 }
 

@@ -123,7 +123,7 @@ std::string PreRegImportReport(const Model& m, const PreRegImport& import) {
 
 Gates PreRegImportGates() {
   return {{IsTournamentOpen, MsgNoActiveTournamentLoaded, MsgIcon::None, true},
-          {[](const Model& m) { return m.T.Round.CurrentRound == 0; }, MsgYouCanNotPreRegister_107},
+          {[](const Model& m) { return !HasMatchProgram(m); }, MsgYouCanNotPreRegister_107},
           {[](const Model& m) { return !IsSecondOfDouble(m); }, MsgSorryPreRegistrationForTournament,
            MsgIcon::None, true}};
 }

@@ -39,7 +39,6 @@ class GridView : public QTableView {
   void SetFixedRows(int fixedRows);
   void SetFixedCols(int fixedCols);
   int FixedRows() const { return fixedRows_; }
-  int FixedCols() const { return fixedCols_; }
 
   void SetColWidthTwips(int col, int twips);
   int ColWidthTwips(int col) const;

@@ -129,11 +129,7 @@ TEST(TournamentBuilder, SaveAllWritesFilesTheOpeningReads) {
     EXPECT_TRUE(dir.Exists(std::string("K417") + suffix)) << suffix;
 
   Model back;
-  back.DataDir = dir.Path();
-  PrepareOpening(back, "K417");
-  ASSERT_EQ(LoadSetup(back, p), SetupLoadResult::Loaded);
-  ASSERT_TRUE(LoadRoundState(back, p));
-  ASSERT_TRUE(LoadTournamentData(back, p));
+  ASSERT_TRUE(testing::ReadBack(m, p, back));
   EXPECT_TRUE(p.Messages.empty());
   const Tournament& t = back.T;
   EXPECT_EQ(t.Setup.TournamentName, "Spring Open");

@@ -23,22 +23,32 @@ std::map<std::string, bool> States(const Model& m) {
 }
 }  // namespace
 
+// The phase of each pair of round counters, as the gate predicates tell it.
 TEST(TournamentPhase, FollowsTheRoundCounters) {
   struct Case {
     int Drawn, Completed, Planned;
-    TournamentPhase Phase;
+    bool MatchProgram, CompletedRound, Pending, FirstPending, SwissComplete;
   };
   const Case cases[] = {
-      {0, 0, 8, TournamentPhase::Enrollment},    {1, 0, 8, TournamentPhase::FirstRoundPending},
-      {3, 2, 8, TournamentPhase::RoundPending},  {3, 3, 8, TournamentPhase::BetweenRounds},
-      {8, 8, 8, TournamentPhase::SwissComplete}, {8, 7, 8, TournamentPhase::RoundPending},
-      {5, 5, 5, TournamentPhase::SwissComplete},
+      {0, 0, 8, false, false, false, false, false},  // enrolment
+      {1, 0, 8, true, false, true, true, false},     // round 1 pending
+      {3, 2, 8, true, true, true, false, false},     // a later round pending
+      {3, 3, 8, true, true, false, false, false},    // between rounds
+      {8, 7, 8, true, true, true, false, false},     // the last round pending
+      {8, 8, 8, true, true, false, false, true},     // Swiss part complete
+      {5, 5, 5, true, true, false, false, true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(PhaseOf(WithRounds(c.Drawn, c.Completed, c.Planned)), c.Phase) << c.Drawn << "/" << c.Completed;
+  for (const auto& c : cases) {
+    const Model m = WithRounds(c.Drawn, c.Completed, c.Planned);
+    EXPECT_EQ(HasMatchProgram(m), c.MatchProgram) << c.Drawn << "/" << c.Completed;
+    EXPECT_EQ(HasCompletedRound(m), c.CompletedRound) << c.Drawn << "/" << c.Completed;
+    EXPECT_EQ(IsRoundPending(m), c.Pending) << c.Drawn << "/" << c.Completed;
+    EXPECT_EQ(IsFirstRoundPending(m), c.FirstPending) << c.Drawn << "/" << c.Completed;
+    EXPECT_EQ(IsSwissComplete(m), c.SwissComplete) << c.Drawn << "/" << c.Completed;
+  }
   Model closed = WithRounds(3, 3);
   closed.T.TournamentOpen = 0;
-  EXPECT_EQ(PhaseOf(closed), TournamentPhase::NoTournament);
+  EXPECT_FALSE(IsTournamentOpen(closed));
 }
 
 TEST(TournamentPhase, GatePredicates) {

@@ -73,8 +73,8 @@ TEST_F(CompleteEntryTest, ThirteenPlayersNeedABye) {
   EXPECT_EQ(T().PlayerRounds.at(2, 13).RoundPoints, 3);
   EXPECT_EQ(T().PlayerRounds.at(2, 3).Opponent, 1);
   EXPECT_EQ(T().Setup.OrderedPairingCount, countBefore + 1);
-  Model back = m;
-  ASSERT_EQ(LoadMatchTable(back), TableLoadResult::Loaded);
+  Model back;
+  ASSERT_TRUE(testing::ReadBack(m, p, back));
   EXPECT_EQ(back.T.Matches.at(2, 1).PlayerB, 3);
   EXPECT_GE(shell.StatusShown, 1);
 }

@@ -69,10 +69,10 @@ TEST_F(CutTest, GatesRefuseWithTheirMessages) {
     int expected;  // 0 when the gates pass
     bool beep;
   };
-  for (const Case& c : {Case{1, 0, "DRAW", MsgThisOptionIsAvailableFrom, false}, Case{2, 0, "DRAW", 0, false},
+  for (const Case& c : {Case{1, 0, "D417", MsgThisOptionIsAvailableFrom, false}, Case{2, 0, "D417", 0, false},
                         Case{0, 2, "K100", MsgThisOptionIsNotAvailable, true},
                         Case{3, 0, "K100", MsgThisOptionIsNotAvailable, true},
-                        Case{8, 0, "DRAW", MsgTheTournamentIsCompleted, false}}) {
+                        Case{8, 0, "D417", MsgTheTournamentIsCompleted, false}}) {
     T().Round.RoundsCompleted = T().Round.CurrentRound = c.completed;
     T().Round.DoubleRole = c.role;
     T().Round.PartnerCode = c.partner;

@@ -17,7 +17,7 @@
 namespace tavrock::testing {
 
 inline void MakeTournament(Model& m, int players, int roundsPlanned, int maxRounds = 8) {
-  TournamentBuilder(m, "DRAW").Rounds(roundsPlanned, maxRounds).Players(players);
+  TournamentBuilder(m, "D417").Rounds(roundsPlanned, maxRounds).Players(players);
   Tournament& t = m.T;
   t.Setup.ByePoints = 3;
   t.Standings.assign(static_cast<std::size_t>(players) + 1, StandingsRow{});

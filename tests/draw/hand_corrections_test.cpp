@@ -98,10 +98,9 @@ TEST_F(HandCorrectionTest, RemixPairsTheTwoAndTheirOpponents) {
   EXPECT_EQ(T().PlayerRounds.at(2, 9).Opponent, 7);
   EXPECT_EQ(T().Setup.OrderedPairingCount, countBefore + 1);
   // Saved: reading the files back gives the same.
-  Model back = m;
-  ASSERT_EQ(LoadMatchTable(back), TableLoadResult::Loaded);
+  Model back;
+  ASSERT_TRUE(testing::ReadBack(m, p, back));
   EXPECT_EQ(back.T.Matches.at(2, 5).PlayerA, 7);
-  ASSERT_EQ(LoadPlayerRoundTable(back), TableLoadResult::Loaded);
   EXPECT_EQ(back.T.PlayerRounds.at(2, 7).Opponent, 9);
 }
 
@@ -202,8 +201,8 @@ TEST_F(HandCorrectionTest, SwapMovesThePairsAndKeepsTheOpponents) {
   EXPECT_EQ(T().PlayerRounds.at(2, 12).Opponent, opponentOf12);
   EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgSwapOfTablesSaved)});
   EXPECT_EQ(TableSwapRows(T())[3], "  4 Player 17               - Player 19");
-  Model back = m;
-  ASSERT_EQ(LoadMatchTable(back), TableLoadResult::Loaded);
+  Model back;
+  ASSERT_TRUE(testing::ReadBack(m, p, back));
   EXPECT_EQ(back.T.Matches.at(2, 9).PlayerA, 6);
 }
 

@@ -53,6 +53,19 @@ inline bool SaveAll(Model& m, Platform& p) {
   return ok;
 }
 
+// Reads m's tournament back from its files the way the opening does, into
+// `back`: a model of its own with m's data directory, language and code, then
+// the round state, the setup, the players and the round tables. False when a
+// file did not read (the reader has shown why).
+inline bool ReadBack(const Model& m, Platform& p, Model& back) {
+  back = Model{};
+  back.DataDir = m.DataDir;
+  back.Language = m.Language;
+  PrepareOpening(back, m.T.TournamentCode);
+  return LoadRoundState(back, p) && LoadSetup(back, p) == SetupLoadResult::Loaded &&
+         LoadTournamentData(back, p);
+}
+
 class TournamentBuilder {
  public:
   explicit TournamentBuilder(Model& m, const std::string& code = "K417",

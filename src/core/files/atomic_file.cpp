@@ -610,8 +610,6 @@ std::string ResolvePathAnyCase(const std::string& path) {
   return path.substr(0, path.size() - name.size()) + found;
 }
 
-bool FileExistsAnyCase(const std::string& path) { return Exists(ResolvePathAnyCase(path)); }
-
 bool RemoveFileAnyCase(const std::string& path) {
   std::string dir, name, prefix;
   SplitPath(path, dir, name, &prefix);

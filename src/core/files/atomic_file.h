@@ -58,8 +58,6 @@ std::string FindFileAnyCase(const std::string& dir, const std::string& name);
 // only in case, else `path` unchanged.
 std::string ResolvePathAnyCase(const std::string& path);
 
-bool FileExistsAnyCase(const std::string& path);
-
 // Removes the file (and its case variants); false when none was removed.
 bool RemoveFileAnyCase(const std::string& path);
 

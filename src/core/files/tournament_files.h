@@ -103,12 +103,6 @@ enum class TableLoadResult { Loaded, Missing, Denied, Malformed };
 // replaced by SavePreRegistrations until a later read succeeds.
 // LoadTournamentData reports a malformed file with MsgReadErrorPleaseCheckThe and the file's path.
 TableLoadResult LoadPreRegistrations(Model& m, Platform& p);
-// Read the match file (slots 1..Int(N/2)) and the player-round file (players
-// 1..N) into the existing tables; they show nothing (LoadTournamentData
-// decides by the phase). `errorText` receives the system's text on Denied.
-TableLoadResult LoadMatchTable(Model& m, std::string* errorText = nullptr);
-TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::string* errorText = nullptr);
-TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText = nullptr);
 
 // Writers: on failure beep and the system's error text, memory unchanged,
 // false returned.

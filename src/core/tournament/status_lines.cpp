@@ -5,6 +5,7 @@
 #include "core/format_mask.h"
 #include "core/messages.h"
 #include "core/round_slots.h"
+#include "core/tournament_phase.h"
 #include "messages/message_names.h"
 
 namespace tavrock {
@@ -71,7 +72,7 @@ StatusText BuildStatusText(const Model& m) {
   if (t.Setup.CutSize > 0) l.push_back(Msg(m, MsgLatestCut) + Num(t.Setup.CutSize));
   if (t.Setup.RatingAdjusting == 1 && t.RatingAverage > 0)
     l.push_back(Msg(m, MsgRatingAverage) + Num(t.RatingAverage, "@@@@"));
-  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) l.push_back(Msg(m, MsgTheSwissDrawIsOver));
+  if (IsSwissComplete(m)) l.push_back(Msg(m, MsgTheSwissDrawIsOver));
   return s;
 }
 

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
+#include "core/tournament_phase.h"
 #include "messages/message_names.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/platform.h"
@@ -446,7 +447,7 @@ void frmSetup::Command2Click() {
   Platform& p = platform();
   Tournament& t = m.T;
 
-  if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
+  if (IsSwissComplete(m)) {
     const std::string text = Msg(m, MsgAccordingToSetupTheTournament_261) + LineBreak +
                              Msg(m, MsgChangeOfSetupNowShould) + LineBreak + Msg(m, Msg1YouIncreaseNumberOf) +
                              LineBreak + Msg(m, Msg2YouJustChangeName);
@@ -500,7 +501,7 @@ void frmSetup::Command2Click() {
     }
     if (plan.ByePointsChange && t.Round.RoundsCompleted >= 1) {
       RewriteByePoints(t, t.Setup.ByePoints);
-      if (t.Round.RoundsCompleted == t.Setup.RoundsPlanned) {
+      if (IsSwissComplete(m)) {
         RecountRoundsAndSave(m, p);
       } else {
         Hourglass hourglass(p);

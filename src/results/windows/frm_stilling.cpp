@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/standings.h"
+#include "core/tournament_phase.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/text_convert.h"
 #include "results/standings_view.h"
@@ -109,7 +110,7 @@ void frmStilling::Command1Click() { ShowStandings(host()); }
 
 void frmStilling::Command2Click() {
   Model& m = model();
-  if (m.T.Round.RoundsCompleted == 0 || m.T.Round.RoundsCompleted == m.T.Setup.RoundsPlanned) {
+  if (!HasCompletedRound(m) || IsSwissComplete(m)) {
     platform().Beep();
     return;
   }
