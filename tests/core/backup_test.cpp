@@ -158,13 +158,22 @@ TEST_F(BackupTest, FileFoundWhateverItsCaseKeepsItsName) {
   EXPECT_EQ(Read(root / "A" / "K417SKEM.DAT"), "upper");
 }
 
+TEST_F(BackupTest, FailedCopyIsToldInTheCurrentLanguage) {
+  fs::create_directories(root / "A" / "K417kamp.dat" / "inside");
+  m.Language = 2;
+  p.Answers = {MsgAnswer::Ok};
+  BackUpToDiskette(m, p);
+  ASSERT_EQ(p.Messages.size(), 2u);
+  EXPECT_EQ(p.Messages[1].Text, "Diese Dateien konnten nicht auf Laufwerk A: kopiert werden:\rK417kamp.dat");
+}
+
 TEST_F(BackupTest, FailedCopyNamesTheFileAndKeepsTheOldCopy) {
   // A directory in the copy's place makes the replacement fail.
   fs::create_directories(root / "A" / "K417kamp.dat" / "inside");
   p.Answers = {MsgAnswer::Ok};
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
-  EXPECT_EQ(p.Messages[1].Text, std::string(BackupFailedText) + "\rK417kamp.dat");
+  EXPECT_EQ(p.Messages[1].Text, "These files could not be copied to drive A:\rK417kamp.dat");
   EXPECT_TRUE(p.Messages[1].Beep);
   EXPECT_TRUE(fs::exists(root / "A" / "K417kamp.dat" / "inside"));
   EXPECT_EQ(Read(root / "A" / "K417skem.dat"), "new skem.dat");

@@ -769,6 +769,39 @@ TEST_F(TournamentFiles, RoundCountersAreCheckedAgainstTheTables) {
   }
 }
 
+// The recount is told in the session's language.
+TEST_F(TournamentFiles, TheRecountIsToldInTheCurrentLanguage) {
+  struct Case {
+    int language;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2,
+       "Die Runden dieses Turniers wurden anhand seiner Paarungsdatei neu gez\344hlt.\r"
+       "Ausgeloste Runden: 1, abgeschlossene Runden: 0."},
+      {3,
+       "Les rondes de ce tournoi ont \351t\351 recompt\351"
+       "es d'apr\350s son fichier des matches.\r"
+       "Rondes appari\351"
+       "es : 1, rondes effectu\351"
+       "es : 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    TempDir fresh;
+    m.DataDir = fresh.Path();
+    Open("K417", 0, 0);
+    m.Language = c.language;
+    p.Messages.clear();
+    fresh.Write("K417delt.dat", FourPlayers);
+    fresh.Write("K417kamp.dat", FourPlayerMatchFile({"--"}));
+    fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+    ASSERT_TRUE(LoadTournamentData(m, p));
+    EXPECT_EQ(m.T.Round.CurrentRound, 1);
+    EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{c.text});
+  }
+}
+
 // The second tournament of a double after five rounds, whose match file lost
 // the table number of round 1, slot 1: whatever its round-state file says
 // (the five rounds, or none as an earlier recount of those tables saved), it

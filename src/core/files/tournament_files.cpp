@@ -75,6 +75,16 @@ bool DropCutLastLine(std::string& content) {
   return true;
 }
 
+// The next player line as the opening takes it: numbered by its position
+// (player numbers are the indices) and, in a rating-adjusting tournament,
+// rated DefaultRating where its rating is 0.
+bool TakePlayerLine(const Tournament& t, ItemReader& r, int position, PlayerRecord& rec) {
+  if (!ReadPlayerRecord(r, rec)) return false;
+  rec.PlayerNo = position;
+  if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
+  return true;
+}
+
 // Every item of a round file a number, those after the first `items` all 0
 // and a whole number of blocks of `perBlock` items: the rest of a file saved
 // for a field of another size before the first draw, or (with `items` 0) the
@@ -142,10 +152,8 @@ void KeepOwnPlayersBeyondPartner(Model& m, const std::string& ownPath, int capac
   int position = 0;
   while (!r.AtEnd() && t.PlayerCount < capacity) {
     PlayerRecord rec;
-    if (!ReadPlayerRecord(r, rec)) break;
-    if (++position <= partnerCount) continue;
-    rec.PlayerNo = position;
-    if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
+    if (!TakePlayerLine(t, r, ++position, rec)) break;
+    if (position <= partnerCount) continue;
     t.Players.push_back(std::move(rec));
     ++t.PlayerCount;
   }
@@ -404,33 +412,75 @@ TableLoadResult LoadPreRegistrations(Model& m, Platform& p) {
   return TableLoadResult::Loaded;
 }
 
-TableLoadResult LoadMatchTableFrom(Model& m, const std::string& path, std::string* errorText) {
-  const FileReadResult file = ReadWholeFile(path);
-  if (errorText) *errorText = file.ErrorText;
-  if (file.Status == ReadStatus::Missing) return TableLoadResult::Missing;
-  if (file.Status == ReadStatus::Denied) return TableLoadResult::Denied;
-  if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
-  std::istringstream in(file.Content);
-  return ReadMatchTable(in, m.T.Matches, SlotCount(m.T), m.T.Setup.MaxRounds, m.T.PlayerCount)
-             ? TableLoadResult::Loaded
-             : TableLoadResult::Malformed;
+namespace {
+
+// The players of the player file `content` into `list` (1-based), at most
+// `capacity`. Every writer ends each line: a last line without its line end
+// is what a stop in the middle of an append leaves. It is left out, and the
+// user told once; every whole line before it stands. A full field is told
+// too. False when a line is malformed. `wholeFile` tells whether `list`
+// holds every line of the file.
+bool ReadPlayerList(const Model& m, Platform& p, std::string& content, int capacity,
+                    std::vector<PlayerRecord>& list, bool& wholeFile) {
+  const bool cut = DropCutLastLine(content);
+  if (cut) ShowText(m, p, GetOwnText(OwnText::PlayerFileLastLineCut, m.Language), MsgIcon::Exclamation);
+  std::istringstream in(content);
+  ItemReader r(in);
+  list.assign(1, PlayerRecord{});
+  while (!r.AtEnd()) {
+    PlayerRecord rec;
+    const int position = static_cast<int>(list.size());
+    if (!TakePlayerLine(m.T, r, position, rec)) return false;
+    list.push_back(std::move(rec));
+    if (position >= capacity) {
+      ShowText(m, p,
+               Msg(m, MsgSorryMaximumNumberOfPlayers) + LineBreak + std::to_string(capacity) +
+                   Msg(m, MsgPlayersHaveBeenReadThe));
+      break;
+    }
+  }
+  wholeFile = !cut && r.AtEnd();
+  return true;
 }
 
-TableLoadResult LoadMatchTable(Model& m, std::string* errorText) {
-  return LoadMatchTableFrom(m, m.T.MatchTablePath, errorText);
+// A round file into `table`: `readItems` reads the field's `blocks` blocks
+// of `perBlock` items from the reader. A missing file is no round, which is
+// sound only while `roundDrawn` is false; a file that cannot be read is
+// refused. Only zeros may stand beyond the field, and while no round is
+// drawn a file of zeros saved for a field of another size (players enrolled
+// since) stands for "no round drawn": the table is cleared. False when the
+// file is refused.
+template <typename Table, typename ReadItems>
+bool ReadRoundFile(const FileReadResult& file, bool roundDrawn, long long blocks, int perBlock, Table& table,
+                   ReadItems readItems) {
+  if (file.Status == ReadStatus::Missing) return !roundDrawn;
+  if (file.Status != ReadStatus::Ok) return false;
+  std::istringstream in(file.Content);
+  ItemReader r(in);
+  if (readItems(r) && ZerosAfter(r, blocks * perBlock, perBlock)) return true;
+  if (roundDrawn || !AllZeros(file.Content, perBlock)) return false;
+  table.Clear();
+  return true;
 }
 
-TableLoadResult LoadPlayerRoundTable(Model& m, std::string* errorText) {
-  const FileReadResult file = ReadWholeFile(m.T.PlayerRoundsPath);
-  if (errorText) *errorText = file.ErrorText;
-  if (file.Status == ReadStatus::Missing) return TableLoadResult::Missing;
-  if (file.Status == ReadStatus::Denied) return TableLoadResult::Denied;
-  if (file.Status != ReadStatus::Ok) return TableLoadResult::Malformed;
-  std::istringstream in(file.Content);
-  return ReadPlayerRoundTable(in, m.T.PlayerRounds, m.T.PlayerCount, m.T.Setup.MaxRounds)
-             ? TableLoadResult::Loaded
-             : TableLoadResult::Malformed;
+// The lines of the first tournament's player file, into PartnerPlayerCount
+// of the second tournament; 0 when the file cannot be read (a denied access
+// shows the system's text).
+void CountPartnerPlayers(Model& m, Platform& p) {
+  Tournament& t = m.T;
+  const FileReadResult partner = ReadWholeFile(TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix));
+  t.PartnerPlayerCount = 0;
+  if (partner.Status == ReadStatus::Denied) ShowSystemError(m, p, partner.ErrorText);
+  if (partner.Status != ReadStatus::Ok) return;
+  std::istringstream in(partner.Content);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) ++t.PartnerPlayerCount;
+  }
 }
+
+}  // namespace
 
 bool LoadTournamentData(Model& m, Platform& p) {
   Tournament& t = m.T;
@@ -473,39 +523,15 @@ bool LoadTournamentData(Model& m, Platform& p) {
   bool playersRead = false;
   t.PlayerLinesOnFile = -1;
   if (file.Status == ReadStatus::Ok) {
-    // Every writer ends each line: a last line without its line end is what
-    // a stop in the middle of an append leaves. It is left out, and the
-    // user told once; every whole line before it stands.
-    const bool cut = DropCutLastLine(file.Content);
-    if (cut) ShowText(m, p, GetOwnText(OwnText::PlayerFileLastLineCut, m.Language), MsgIcon::Exclamation);
-    std::istringstream in(file.Content);
-    ItemReader r(in);
-    std::vector<PlayerRecord> list(1);
-    bool malformed = false;
-    while (!r.AtEnd()) {
-      PlayerRecord rec;
-      if (!ReadPlayerRecord(r, rec)) {
-        malformed = true;
-        break;
-      }
-      const int position = static_cast<int>(list.size());
-      // Player numbers are the indices: a record takes its line position.
-      rec.PlayerNo = position;
-      if (t.Setup.RatingAdjusting == 1 && rec.Rating == 0) rec.Rating = DefaultRating;
-      list.push_back(std::move(rec));
-      if (position >= capacity) {
-        ShowText(m, p,
-                 Msg(m, MsgSorryMaximumNumberOfPlayers) + LineBreak + std::to_string(capacity) +
-                     Msg(m, MsgPlayersHaveBeenReadThe));
-        break;
-      }
-    }
-    if (malformed || (d > 0 && list.size() == 1)) return fail(MsgFileOfPlayersNotFound, file);
+    std::vector<PlayerRecord> list;
+    bool wholeFile = false;
+    if (!ReadPlayerList(m, p, file.Content, capacity, list, wholeFile) || (d > 0 && list.size() == 1))
+      return fail(MsgFileOfPlayersNotFound, file);
     t.Players = std::move(list);
     t.PlayerCount = static_cast<int>(t.Players.size()) - 1;
     RecountPlayerCounters(m);
     playersRead = true;
-    if (!copyFromPartner && !cut && r.AtEnd()) t.PlayerLinesOnFile = t.PlayerCount;
+    if (!copyFromPartner && wholeFile) t.PlayerLinesOnFile = t.PlayerCount;
   } else if (file.Status != ReadStatus::Missing || d > 0) {
     // Only a missing file before the first draw means "no players yet".
     return fail(MsgFileOfPlayersNotFound, file);
@@ -514,6 +540,7 @@ bool LoadTournamentData(Model& m, Platform& p) {
   }
   if (copyFromPartner && playersRead) KeepOwnPlayersBeyondPartner(m, t.PlayersPath, capacity);
   const int n = t.PlayerCount;
+  const int slots = SlotCount(t);
 
   // A pre-registration file that exists but cannot be read leaves the
   // tournament open without pre-registrations; the user is told once here,
@@ -526,25 +553,10 @@ bool LoadTournamentData(Model& m, Platform& p) {
   t.Matches.Resize(maxRounds, capacity / 2 + 1);
   t.PlayerRounds.Resize(maxRounds, capacity);
 
-  // A match file that exists must be read, also before the first draw, and
-  // must fit the field: only zeros may stand beyond it, and before the first
-  // draw a file of zeros saved for a field of another size (players enrolled
-  // since) stands for "no round drawn".
-  if (matchFile.Status == ReadStatus::Missing) {
-    if (d > 0) return fail(MsgMatchFileNotFoundOr, matchFile);
-  } else if (matchFile.Status != ReadStatus::Ok) {
+  // A match file that exists must be read, also before the first draw.
+  if (!ReadRoundFile(matchFile, d > 0, slots, 6 * maxRounds, t.Matches,
+                     [&](ItemReader& r) { return ReadMatchTableItems(r, t.Matches, slots, maxRounds, n); }))
     return fail(MsgMatchFileNotFoundOr, matchFile);
-  } else {
-    std::istringstream in(matchFile.Content);
-    ItemReader r(in);
-    const int perSlot = 6 * maxRounds;
-    if (!ReadMatchTableItems(r, t.Matches, SlotCount(t), maxRounds, n) ||
-        !ZerosAfter(r, static_cast<long long>(SlotCount(t)) * perSlot, perSlot)) {
-      if (d > 0 || !AllZeros(matchFile.Content, perSlot))
-        return fail(MsgMatchFileNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
-      t.Matches.Clear();
-    }
-  }
 
   // The counters are those that the tables bear out. Tables that no step of
   // the program leaves behind are refused rather than counted into a state
@@ -557,27 +569,13 @@ bool LoadTournamentData(Model& m, Platform& p) {
   // Results entered with Auto Save are on file before the counter that
   // tells of them: the tables know whether the pending round has results.
   t.Round.LastResultsRound = count.WithResults;
-  const int drawn = count.Drawn;
-  const int completed = count.Completed;
 
   const FileReadResult roundsFile = ReadWholeFile(t.PlayerRoundsPath);
-  if (roundsFile.Status == ReadStatus::Missing) {
-    if (drawn > 0) return fail(MsgMatchRecordsNotFoundOr, roundsFile);
-  } else if (roundsFile.Status != ReadStatus::Ok) {
+  if (!ReadRoundFile(roundsFile, count.Drawn > 0, n, 2 * maxRounds, t.PlayerRounds,
+                     [&](ItemReader& r) { return ReadPlayerRoundItems(r, t.PlayerRounds, n, maxRounds); }))
     return fail(MsgMatchRecordsNotFoundOr, roundsFile);
-  } else {
-    std::istringstream in(roundsFile.Content);
-    ItemReader r(in);
-    const int perPlayer = 2 * maxRounds;
-    if (!ReadPlayerRoundItems(r, t.PlayerRounds, n, maxRounds) ||
-        !ZerosAfter(r, static_cast<long long>(n) * perPlayer, perPlayer)) {
-      if (drawn > 0 || !AllZeros(roundsFile.Content, perPlayer))
-        return fail(MsgMatchRecordsNotFoundOr, FileReadResult{ReadStatus::Failed, {}, {}});
-      t.PlayerRounds.Clear();
-    }
-  }
-  if (completed > 0) {
-    KeepCells(t.Matches, maxRounds, SlotCount(t) + 1);
+  if (count.Completed > 0) {
+    KeepCells(t.Matches, maxRounds, slots + 1);
     KeepCells(t.PlayerRounds, maxRounds, n);
   }
 
@@ -587,25 +585,13 @@ bool LoadTournamentData(Model& m, Platform& p) {
   if (recounted) {
     SaveRoundState(m, p);
     ShowText(m, p,
-             "The rounds of this tournament have been counted again from its match file." +
-                 std::string(LineBreak) + "Rounds drawn: " + std::to_string(drawn) +
-                 ", rounds completed: " + std::to_string(completed) + ".",
+             GetOwnText(OwnText::RoundsCountedAgain, m.Language) + LineBreak +
+                 GetOwnText(OwnText::RoundsDrawn, m.Language) + std::to_string(count.Drawn) +
+                 GetOwnText(OwnText::RoundsCompleted, m.Language) + std::to_string(count.Completed) + ".",
              MsgIcon::Information);
   }
 
-  if (t.Round.DoubleRole == 2 && IsTournamentCode(t.Round.PartnerCode)) {
-    const FileReadResult partner = ReadWholeFile(TournamentFilePath(m, t.Round.PartnerCode, PlayersSuffix));
-    t.PartnerPlayerCount = 0;
-    if (partner.Status == ReadStatus::Denied) ShowSystemError(m, p, partner.ErrorText);
-    if (partner.Status == ReadStatus::Ok) {
-      std::istringstream in(partner.Content);
-      std::string line;
-      while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) ++t.PartnerPlayerCount;
-      }
-    }
-  }
+  if (t.Round.DoubleRole == 2 && IsTournamentCode(t.Round.PartnerCode)) CountPartnerPlayers(m, p);
   return true;
 }
 

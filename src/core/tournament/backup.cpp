@@ -7,6 +7,7 @@
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
+#include "messages/own_texts.h"
 
 namespace tavrock {
 
@@ -116,7 +117,7 @@ void BackUpToDiskette(const Model& m, Platform& p) {
     return;
   }
   if (!failed.empty()) {
-    std::string text = BackupFailedText;
+    std::string text = GetOwnText(OwnText::BackupFailed, m.Language);
     for (const std::string& name : failed) text += "\r" + name;
     p.MessageBox(text, Msg(m, MsgTournamentDisketteFileBackup), MsgIcon::Exclamation, MsgButtons::Ok, true);
     return;

@@ -11,10 +11,6 @@
 
 namespace tavrock {
 
-// The first line of the box that names the files a back-up could not copy;
-// the names follow, one a line.
-inline constexpr const char* BackupFailedText = "These files could not be copied to drive A:";
-
 // One file of the back-up: where it is in the data directory and whether the
 // open tournament has it at all (the double totals only in the second
 // tournament of a double, the ranking-system file only when rating adjusting).

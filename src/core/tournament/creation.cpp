@@ -11,6 +11,7 @@
 #include "core/files/write_file.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
+#include "messages/own_texts.h"
 
 namespace tavrock {
 
@@ -90,7 +91,8 @@ bool StartTournamentCreation(Model& m, Platform& p, CreationState& c) {
   m.T = Tournament{};
   const auto code = DrawFreeTournamentCode(p, UsedTournamentCodes(m.DataDir), "");
   if (!code) {
-    ShowText(m, p, AllCodesInUseText, MsgIcon::Exclamation, MsgButtons::Ok, true);
+    ShowText(m, p, GetOwnText(OwnText::AllCodesInUse, m.Language), MsgIcon::Exclamation, MsgButtons::Ok,
+             true);
     return false;
   }
   c.Code = *code;
@@ -119,7 +121,8 @@ bool TakeCreationOptions(Model& m, Platform& p, CreationState& c, const Creation
   } else {
     const auto partner = DrawFreeTournamentCode(p, UsedTournamentCodes(m.DataDir), c.Code);
     if (!partner) {
-      ShowText(m, p, AllCodesInUseText, MsgIcon::Exclamation, MsgButtons::Ok, true);
+      ShowText(m, p, GetOwnText(OwnText::AllCodesInUse, m.Language), MsgIcon::Exclamation, MsgButtons::Ok,
+               true);
       AbandonTournamentCreation(m, c);
       return false;
     }

@@ -15,9 +15,6 @@
 
 namespace tavrock {
 
-// Fixed text (the catalogue has no entry for it).
-inline constexpr const char* AllCodesInUseText = "Every tournament code is in use in this data directory.";
-
 // What creation has gathered so far.
 struct CreationState {
   std::string Code;                  // the tournament code

@@ -12,6 +12,7 @@
 #include "core/gates.h"
 #include "core/messages.h"
 #include "messages/message_names.h"
+#include "messages/own_texts.h"
 #include "messages/windows/catalogue_captions.h"
 #include "platform/qt/program_fonts.h"
 #include "platform/qt/text_convert.h"
@@ -82,7 +83,9 @@ void frmSpildisk::Activate() {
 bool frmSpildisk::RefuseWhileEntryIsOpen(WindowHost& host) {
   if (host.FindChildForm(QString::fromLatin1(FormName::PlayerEntry)) == nullptr) return false;
   const Model& m = host.model();
-  ShowText(m, host.platform(), "Please close the window \"" + Msg(m, MsgPlayersDataEntry) + "\" first.",
+  ShowText(m, host.platform(),
+           GetOwnText(OwnText::CloseWindowFirst, m.Language) + Msg(m, MsgPlayersDataEntry) +
+               GetOwnText(OwnText::CloseWindowFirstEnd, m.Language),
            MsgIcon::None, MsgButtons::Ok, true);
   return true;
 }
