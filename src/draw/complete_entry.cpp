@@ -191,33 +191,31 @@ CompleteEntry::BoxVerdict CompleteEntry::ByeChanged(const Model& m, Platform& p,
   return v;
 }
 
+namespace {
+// A box that takes a number 1..max, its verdict in `v`: a text that is no
+// number keeps the focus, a number out of range beeps too. The number when
+// it is in range.
+std::optional<int> NumberInBox(Platform& p, const std::string& text, int max, CompleteEntry::BoxVerdict& v) {
+  v.Text = text;
+  const std::optional<int> n = EntryNumber(text);
+  if (n && *n >= 1 && *n <= max) return n;
+  if (n) p.Beep();
+  v.KeepFocus = true;
+  return std::nullopt;
+}
+}  // namespace
+
 CompleteEntry::BoxVerdict CompleteEntry::TableChanged(const Model&, Platform& p,
                                                       const std::string& text) const {
   BoxVerdict v;
-  v.Text = text;
-  const std::optional<int> n = EntryNumber(text);
-  if (!n) {
-    v.KeepFocus = true;
-  } else if (*n < 1 || *n > Tables()) {
-    p.Beep();
-    v.KeepFocus = true;
-  }
+  NumberInBox(p, text, Tables(), v);
   return v;
 }
 
 CompleteEntry::BoxVerdict CompleteEntry::PlayerChanged(const Model& m, Platform& p,
                                                        const std::string& text) const {
   BoxVerdict v;
-  v.Text = text;
-  const std::optional<int> n = EntryNumber(text);
-  if (!n) {
-    v.KeepFocus = true;
-  } else if (*n < 1 || *n > m.T.PlayerCount) {
-    p.Beep();
-    v.KeepFocus = true;
-  } else {
-    v.Label = PlayerNameOf(m.T, *n);
-  }
+  if (const std::optional<int> n = NumberInBox(p, text, m.T.PlayerCount, v)) v.Label = PlayerNameOf(m.T, *n);
   return v;
 }
 

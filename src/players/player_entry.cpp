@@ -209,11 +209,7 @@ void PlayerEntry::SelectMode(EntryMode mode) {
         Label4 = Msg(m_, MsgClickLeftAndThenRight);
         Label4Visible = true;
       }
-      List1.SetCurrent(-1);
-      Boxes.Text1.clear();
-      Boxes.Text2.clear();
-      Boxes.Text3.clear();
-      Focus = EntryControl::Text1;
+      AwaitEnrolledPick();
       return;
     case EntryMode::ReEntryMode:
       if (IsSwissComplete(m_)) {
@@ -224,11 +220,7 @@ void PlayerEntry::SelectMode(EntryMode mode) {
       Label1 = Msg(m_, MsgDblClickEnrolledTo) + std::string(9, ' ') + Msg(m_, MsgTransferToEditBoxes);
       Label1Visible = true;
       Label4Visible = false;
-      List1.SetCurrent(-1);
-      Boxes.Text1.clear();
-      Boxes.Text2.clear();
-      Boxes.Text3.clear();
-      Focus = EntryControl::Text1;
+      AwaitEnrolledPick();
       return;
   }
 }
@@ -863,6 +855,14 @@ void PlayerEntry::BoxClicked(EntryControl box) {
 }
 
 // ---------------------------------------------------------------- refresh, close
+
+void PlayerEntry::AwaitEnrolledPick() {
+  List1.SetCurrent(-1);
+  Boxes.Text1.clear();
+  Boxes.Text2.clear();
+  Boxes.Text3.clear();
+  Focus = EntryControl::Text1;
+}
 
 void PlayerEntry::ClearMemberAndRating() {
   if (MemberShown()) Boxes.Text3.clear();

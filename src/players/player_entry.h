@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/model.h"
+#include "core/tournament_phase.h"
 #include "platform/platform.h"
 #include "players/entry_rules.h"
 #include "players/list_rows.h"
@@ -104,9 +105,12 @@ class PlayerEntry {
   bool NumberInRange(int& number) const;
   // NumberInRange; when it fails, a beep and the focus back on the number box.
   bool NumberInRangeOrBeep(int& number);
+  // The deletion and the re-entry: no enrolled row selected, the number,
+  // name and member boxes empty, the focus on the number box.
+  void AwaitEnrolledPick();
   void ClearMemberAndRating();
-  bool RoundComplete() const { return m_.T.Round.RoundsCompleted > 0; }
-  bool RoundDrawn() const { return m_.T.Round.CurrentRound > 0; }
+  bool RoundComplete() const { return HasCompletedRound(m_); }
+  bool RoundDrawn() const { return HasMatchProgram(m_); }
   bool PreRegHintShown() const;
   std::string ByePrompt(bool odd) const;
 
