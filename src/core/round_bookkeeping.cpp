@@ -125,6 +125,21 @@ std::vector<bool> PlacedPlayers(const Tournament& t, const MatchTable& mt, int d
   return placed;
 }
 
+// What the round files hold, as memory has it: put back when their save
+// fails, so that memory keeps matching the files.
+struct RoundFilesInMemory {
+  explicit RoundFilesInMemory(const Tournament& t)
+      : Matches(t.Matches), PlayerRounds(t.PlayerRounds), Round(t.Round) {}
+  void PutBack(Tournament& t) const {
+    t.Matches = Matches;
+    t.PlayerRounds = PlayerRounds;
+    t.Round = Round;
+  }
+  MatchTable Matches;
+  PlayerRoundTable PlayerRounds;
+  RoundState Round;
+};
+
 }  // namespace
 
 std::string MatchBackupPath(const Model& m) { return TournamentFilePath(m, m.T.TournamentCode, "kold.dat"); }
@@ -210,6 +225,7 @@ bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups) {
     return false;
   }
   Hourglass hourglass(p);
+  const RoundFilesInMemory before(t);
   SaveTransaction save(m, p);
   // Gone with the round (one save): a pairing left without its backups can
   // only not be restored, never restored over the wrong round.
@@ -219,17 +235,20 @@ bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups) {
   bool saved = RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.CurrentRound;
   saved = SaveRoundState(m, p) && saved;
-  return save.Commit() && saved;
+  if (save.Commit() && saved) return true;
+  before.PutBack(t);  // no file changed: the round stays
+  return false;
 }
 
-void DeleteCurrentRoundResults(Model& m, Platform& p) {
+bool DeleteCurrentRoundResults(Model& m, Platform& p) {
   Tournament& t = m.T;
   const int d = t.Round.CurrentRound;
   if (t.Round.RoundsCompleted >= d) {
     ShowText(m, p, SafeguardText("Results in a completed round cannot be deleted"), MsgIcon::None,
              MsgButtons::Ok, true);
-    return;
+    return false;
   }
+  const RoundFilesInMemory before(t);
   ForEachTableSlot(t, d, [](int, MatchSlot& s) {
     s.ScoreA = 0;
     s.ScoreB = 0;
@@ -240,10 +259,12 @@ void DeleteCurrentRoundResults(Model& m, Platform& p) {
     if (pr.Opponent != ByeMarker) pr = PlayerRound{};
   });
   SaveTransaction save(m, p);
-  RecountRoundsAndSave(m, p);
+  bool saved = RecountRoundsAndSave(m, p);
   t.Round.LastResultsRound = t.Round.RoundsCompleted;
-  SaveRoundState(m, p);
-  save.Commit();
+  saved = SaveRoundState(m, p) && saved;
+  if (save.Commit() && saved) return true;
+  before.PutBack(t);  // no file changed: the results stay
+  return false;
 }
 
 void RestorePreviousMatchProgram(Model& m, Platform& p) {

@@ -42,15 +42,17 @@ bool RecountRoundsAndSave(Model& m, Platform& p);
 // completed round with a fixed safeguard text. The caller asks the user
 // first. The backups go with the round, unless the caller is the new draw
 // that has just made them (Keep). True when a round was withdrawn and every
-// round file written (one save).
+// round file written (one save); when the save fails (the writer has shown
+// why) the round stays, in memory as in the files.
 enum class MatchBackups { Delete, Keep };
 bool DeleteCurrentMatchProgram(Model& m, Platform& p, MatchBackups backups = MatchBackups::Delete);
 
 // Clears the results of the pending round and keeps its pairing and byes
 // (with their points); LastResultsRound becomes RoundsCompleted. Refuses a
 // completed round with a fixed safeguard text. The caller redraws the status
-// window afterwards.
-void DeleteCurrentRoundResults(Model& m, Platform& p);
+// window afterwards. True when the results are gone from memory and files
+// (one save); when the save fails (the writer has shown why) they stay.
+bool DeleteCurrentRoundResults(Model& m, Platform& p);
 
 // Perform, Restore Previous Match Program: after the user's confirmation,
 // exchanges the pending round's pairing and byes with the backup ones. Only

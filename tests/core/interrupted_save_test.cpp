@@ -63,6 +63,15 @@ void PutFiles(const std::string& dir, const Files& files) {
   for (const auto& [name, content] : files) ASSERT_EQ(ReplaceFile(dir + name, content), "");
 }
 
+// What the openings after the kills at points 1, 2, ... found: 'o' the old
+// state, 'n' the new one. The old state up to some point, the new one from
+// then on, both seen.
+void ExpectOldThenNew(const std::string& states) {
+  EXPECT_EQ(states.find('o'), 0u) << states;
+  EXPECT_NE(states.find('n'), std::string::npos) << states;
+  EXPECT_EQ(states.find('o', states.find('n')), std::string::npos) << states;
+}
+
 // One of the program's saves: `make` builds the tournament and writes its
 // files; `act` runs the command on the tournament as the opening read it.
 struct SaveCase {
@@ -257,15 +266,6 @@ class InterruptedSave : public ::testing::TestWithParam<SaveCase> {
     EXPECT_TRUE(opened == before || opened == after);
     return opened == before ? 'o' : opened == after ? 'n' : '?';
   }
-  // What the openings after the kills at points 1, 2, ... found: 'o' the old
-  // state, 'n' the new one. The old state up to some point, the new one from
-  // then on, both seen.
-  static void ExpectOldThenNew(const std::string& states) {
-    EXPECT_EQ(states.find('o'), 0u) << states;
-    EXPECT_NE(states.find('n'), std::string::npos) << states;
-    EXPECT_EQ(states.find('o', states.find('n')), std::string::npos) << states;
-  }
-
   testing::TempDir program, data;
   QuietShell shell;
 };
@@ -314,6 +314,71 @@ TEST_P(InterruptedSave, ARealKillLeavesTheSame) {
     }
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     states += StateOpened(before, after);
+  }
+  ExpectOldThenNew(states);
+}
+
+// The opening saves too: the second tournament of a double takes the first
+// one's players (once it is complete) before its own first draw and writes them with its setup,
+// whose counters change (one of them is deleted). Killed at each point, and
+// the intent then dealt with as the next opening does first, the folder
+// holds the files as they were or as the whole opening leaves them.
+TEST(InterruptedOpening, TheOpeningsOwnSaveIsOneToo) {
+  testing::TempDir program, data;
+  QuietShell shell;
+  {
+    Model m;
+    m.DataDir = data.Path();
+    ScriptedPlatform p;
+    TournamentBuilder b(m, "A100", Scoring::PointConversion);
+    b.FirstOfDouble("K417").Rounds(1, 8).Players(4).Table(1, 1, 2, 2, 0).Table(1, 3, 4, 2, 0);
+    b.Status(4, StatusDeleted);  // the first one complete, its players taken with their states
+    ASSERT_TRUE(testing::SaveAll(m, p));
+  }
+  {
+    Model m;
+    m.DataDir = data.Path();
+    ScriptedPlatform p;
+    TournamentBuilder b(m, "K417", Scoring::PointConversion);
+    b.SecondOfDouble("A100").Rounds(6, 8);
+    ASSERT_TRUE(testing::SaveAll(m, p));
+  }
+  const Files made = FilesOf(data.Path());
+  const auto open = [&] {
+    Model m;
+    ScriptedPlatform p;
+    m.ProgramDir = program.Path();
+    StartUpModel(m);
+    m.DataDir = data.Path();
+    OpenSelectedTournament(m, p, shell, {"K417 Test Open"}, 0);
+    EXPECT_TRUE(p.Messages.empty()) << p.Messages.front().Text;
+    return m.T.TournamentOpen == 1;
+  };
+  ASSERT_TRUE(open());
+  const Files opened = FilesOf(data.Path());
+  ASSERT_NE(opened.at("K417fast.dat"), made.at("K417fast.dat"));
+  ASSERT_EQ(opened.count("K417delt.dat"), 1u);
+
+  std::string states;
+  for (int k = 1; k <= 100; ++k) {
+    SCOPED_TRACE("killed at point " + std::to_string(k));
+    PutFiles(data.Path(), made);
+    int points = 0;
+    SetKillPointForTests([&points, k] { return ++points == k; });
+    bool killed = false;
+    try {
+      open();
+    } catch (const SimulatedKill&) {
+      killed = true;
+    }
+    SetKillPointForTests({});
+    if (!killed) break;
+    ASSERT_EQ(CompleteInterruptedSave(data.Path()), "");
+    Files left;
+    for (const auto& [name, content] : FilesOf(data.Path()))
+      if (name.front() != '.') left[name] = content;  // temporaries: the opening removes them
+    EXPECT_TRUE(left == made || left == opened);
+    states += left == made ? 'o' : left == opened ? 'n' : '?';
   }
   ExpectOldThenNew(states);
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
+#include "core/files/atomic_file.h"
 #include "core/gates.h"
 #include "desk_fixture.h"
 #include "messages/message_names.h"
@@ -283,6 +286,25 @@ TEST_F(CompleteEntryTest, CommandGatesAndTheDeletionOfAPendingRound) {
   EXPECT_TRUE(PrepareCompleteEntry(m, p, shell));
   EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgThisOptionAllowsCompleteEntry) + "\r" +
                                               M(MsgThePurposeOfThisOption)});
+}
+
+// The deletion of the pending round cannot be saved: the error shows, not
+// "successfully deleted"; the round stays pending in memory as in the files.
+TEST_F(CompleteEntryTest, ADeletionThatCannotBeSavedKeepsThePendingRound) {
+  MakeAfterRoundOne(12);
+  DrawByHand(2, {{1, 4}, {2, 3}, {5, 8}, {6, 7}, {9, 12}, {10, 11}});
+  SaveAll();
+  std::filesystem::remove(Path("kamp.dat"));
+  std::filesystem::create_directory(Path("kamp.dat"));  // where the match file goes: the save fails
+  const auto before = Files();
+  p.Messages.clear();
+  p.Answers = {MsgAnswer::Ok};
+  EXPECT_FALSE(PrepareCompleteEntry(m, p, shell));
+  ASSERT_EQ(Texts().size(), 2u);  // the question, then the error
+  EXPECT_EQ(Texts().back(), SystemErrorText(EISDIR));
+  EXPECT_EQ(T().Round.CurrentRound, 2);
+  EXPECT_EQ(T().Matches.at(2, 1).PlayerB, 4);
+  EXPECT_EQ(Files(), before);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "core/files/atomic_file.h"
 #include "fake_host.h"
 #include "messages/message_names.h"
 #include "messages/message_table.h"
@@ -116,6 +118,38 @@ TEST_F(PlayerWindows, ReturnInTheNameBoxEnrolsAndTheListShowsTheRow) {
   EXPECT_EQ(Find<QLineEdit>(form, "Text2")->text(), QString());
   EXPECT_EQ(Find<QLineEdit>(form, "Text6")->text(), QStringLiteral("1"));
   EXPECT_EQ(Read("K417delt.dat"), "1,\"Anne Hansen\",0,0,0,\"\",0\r\n");
+}
+
+// A late enrolment that cannot be saved (a directory where the player-round
+// file goes): the error shows, not "Late player enrolled"; the window shows
+// the field as before the Return, the name still typed, and no file changed.
+TEST_F(PlayerWindows, ALateEnrolmentThatCannotBeSavedLeavesTheWindowAsBefore) {
+  TournamentBuilder b(m, "K417");
+  b.Players(9);
+  for (int a = 1; a <= 7; a += 2) b.PendingTable(1, a, a + 1);
+  b.Bye(1, 9);
+  ASSERT_TRUE(testing::SaveAll(m, p));
+  fs::remove(dir / "K417skem.dat");
+  fs::create_directory(dir / "K417skem.dat");
+  const std::string players = Read("K417delt.dat");
+  const std::string matches = Read("K417kamp.dat");
+  frmSpillere* form = OpenEntry();
+  auto* list = Find<QListWidget>(form, "List1");
+  const int rows = list->count();
+  const QString number = Find<QLineEdit>(form, "Text1")->text();
+  Type(form, "Text2", "Late Comer");
+  p.Inputs = {std::string("2")};
+  p.Messages.clear();
+  PressReturn(Find<QLineEdit>(form, "Text2"));
+  ASSERT_EQ(p.Messages.size(), 1u);
+  EXPECT_EQ(p.Messages[0].Text, SystemErrorText(EISDIR));
+  EXPECT_EQ(m.T.PlayerCount, 9);
+  EXPECT_EQ(list->count(), rows);
+  EXPECT_EQ(Find<QLineEdit>(form, "Text1")->text(), number);
+  EXPECT_EQ(Find<QLineEdit>(form, "Text2")->text(), QStringLiteral("Late Comer"));
+  EXPECT_EQ(Find<QLineEdit>(form, "Text6")->text(), QStringLiteral("9"));
+  EXPECT_EQ(Read("K417delt.dat"), players);
+  EXPECT_EQ(Read("K417kamp.dat"), matches);
 }
 
 TEST_F(PlayerWindows, AQuoteTypedInABoxIsRefusedAtOnce) {

@@ -418,6 +418,30 @@ TEST_F(SetupWindows, PointBoxClickWithRoundOneResults) {
   EXPECT_EQ(m.T.Round.LastResultsRound, 0);
 }
 
+// The deletion of round 1's results that a click in a point box asks for
+// cannot save: the error shows, not "Results deleted"; the results stay in
+// memory and on file.
+TEST_F(SetupWindows, PointBoxClickWhoseDeletionCannotBeSavedKeepsTheResults) {
+  OpenConversionWithRoundOneResults();
+  SaveAll();
+  frmSetup* form = OpenSetup();
+  const std::string rounds = FileText("A100skem.dat");
+  const std::string state = FileText("A100rund.dat");
+  fs::remove(dir / "A100kamp.dat");
+  fs::create_directory(dir / "A100kamp.dat");  // where the match file goes: the save fails
+  p.Answers.push_back(MsgAnswer::Ok);
+  const std::size_t shown = p.Messages.size();
+  QTest::mouseClick(form->Box("Text7"), Qt::LeftButton);
+  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
+  EXPECT_EQ(p.Messages[shown].Title, Msg(m, MsgLateChangeOfPointValues));
+  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+  EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
+  EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 6);
+  EXPECT_EQ(m.T.Round.LastResultsRound, 1);
+  EXPECT_EQ(FileText("A100skem.dat"), rounds);
+  EXPECT_EQ(FileText("A100rund.dat"), state);
+}
+
 TEST_F(SetupWindows, PointBoxClickInTheMiddleOfAConversionTournament) {
   OpenTournament(4, 1, 2);
   m.T.Setup.PointConversion = 1;

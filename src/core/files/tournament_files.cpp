@@ -579,11 +579,15 @@ bool LoadTournamentData(Model& m, Platform& p) {
     KeepCells(t.PlayerRounds, maxRounds, n);
   }
 
-  // Every file is read: now the counters are written.
-  if (playersRead) SaveSetup(m, p);
-  if (copyFromPartner && playersRead) SavePlayers(m, p);
+  // Every file is read: now the counters are written, in one save.
+  {
+    SaveTransaction save(m, p);
+    if (playersRead) SaveSetup(m, p);
+    if (copyFromPartner && playersRead) SavePlayers(m, p);
+    if (recounted) SaveRoundState(m, p);
+    if (!save.Commit()) t.PlayerLinesOnFile = -1;  // the player file is not known to hold them
+  }
   if (recounted) {
-    SaveRoundState(m, p);
     ShowText(m, p,
              GetOwnText(OwnText::RoundsCountedAgain, m.Language) + LineBreak +
                  GetOwnText(OwnText::RoundsDrawn, m.Language) + std::to_string(count.Drawn) +

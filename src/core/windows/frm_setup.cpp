@@ -366,11 +366,16 @@ void frmSetup::PointBoxClick(QLineEdit* /*box*/) {
     const std::string text = LateChangeIntro(m) + Msg(m, MsgPleaseAcceptDeletionOfThe);
     if (p.MessageBox(text, Msg(m, MsgLateChangeOfPointValues), MsgIcon::Exclamation, MsgButtons::OkCancel,
                      false) == MsgAnswer::Ok) {
+      bool deleted = false;
       {
         Hourglass hourglass(p);
-        DeleteCurrentRoundResults(m, p);
+        deleted = DeleteCurrentRoundResults(m, p);
       }
       host().ShowTournamentStatus();
+      if (!deleted) {
+        FocusBox(QStringLiteral("Text5"));  // the results stay, and so do their points
+        return;
+      }
       ShowMsg(m, p, MsgResultsDeleted);
     } else {
       // The results stay, so the points they were scored with stay too.
