@@ -56,6 +56,7 @@ class BackupTest : public ::testing::Test {
 
 TEST_F(BackupTest, NoTournamentOpen) {
   m.T.TournamentOpen = 0;
+  p.Expect("No active tournament loaded");
   BackUpToDiskette(m, p);
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"No active tournament loaded"});
   EXPECT_TRUE(DriveFiles().empty());
@@ -65,6 +66,7 @@ TEST_F(BackupTest, DataDirectoryOnDriveAIsRefused) {
   for (std::string dir : {std::string("a:\\tourn\\"), std::string("A:\\"), p.DriveA, p.DriveA + "sub/"}) {
     p.Messages.clear();
     m.DataDir = dir;
+    p.Expect("Drive A:\\ not available");
     BackUpToDiskette(m, p);
     ASSERT_EQ(p.Messages.size(), 1u) << dir;
     EXPECT_EQ(p.Messages[0].Text, "Drive A:\\ not available");
@@ -100,6 +102,7 @@ TEST_F(BackupTest, MissingDriveEndsWithNotReady) {
   fs::remove_all(root / "A");
   p.DriveAPresentFlag = false;
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("Drive A:\\ not ready");
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[1].Text, "Drive A:\\ not ready");
@@ -116,6 +119,7 @@ TEST_F(BackupTest, CopiesThePresentFilesAndEndsWithEmptyBox) {
   Write(root / "data" / "B123fast.dat", "other");
   m.T.Setup.RatingAdjusting = 1;
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("");
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[1].Text, "");
@@ -132,6 +136,7 @@ TEST_F(BackupTest, DoubleTotalsOnlyInSecondTournamentOfDouble) {
   Write(root / "data" / "K417dtot.dat", "double totals");
   m.T.Round.DoubleRole = 2;
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("");
   BackUpToDiskette(m, p);
   EXPECT_EQ(Read(root / "A" / "K417dtot.dat"), "double totals");
 }
@@ -142,6 +147,7 @@ TEST_F(BackupTest, ReplacesOldCopiesAndRemovesCopiesOfVanishedFiles) {
   Write(root / "A" / "K417KOLD.DAT", "old match backup");
   Write(root / "A" / "B123fast.dat", "another tournament");
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("");
   BackUpToDiskette(m, p);
   EXPECT_EQ(Read(root / "A" / "K417fast.dat"), "new fast.dat");
   EXPECT_FALSE(fs::exists(root / "A" / "K417elim.dat"));
@@ -154,6 +160,7 @@ TEST_F(BackupTest, FileFoundWhateverItsCaseKeepsItsName) {
   fs::remove(root / "data" / "K417skem.dat");
   Write(root / "data" / "K417SKEM.DAT", "upper");
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("");
   BackUpToDiskette(m, p);
   EXPECT_EQ(Read(root / "A" / "K417SKEM.DAT"), "upper");
 }
@@ -162,6 +169,7 @@ TEST_F(BackupTest, FailedCopyIsToldInTheCurrentLanguage) {
   fs::create_directories(root / "A" / "K417kamp.dat" / "inside");
   m.Language = 2;
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("Diese Dateien konnten nicht auf Laufwerk A: kopiert werden:\rK417kamp.dat");
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[1].Text, "Diese Dateien konnten nicht auf Laufwerk A: kopiert werden:\rK417kamp.dat");
@@ -171,6 +179,7 @@ TEST_F(BackupTest, FailedCopyNamesTheFileAndKeepsTheOldCopy) {
   // A directory in the copy's place makes the replacement fail.
   fs::create_directories(root / "A" / "K417kamp.dat" / "inside");
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("These files could not be copied to drive A:\rK417kamp.dat");
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[1].Text, "These files could not be copied to drive A:\rK417kamp.dat");
@@ -183,6 +192,7 @@ TEST_F(BackupTest, FailedCopyNamesTheFileAndKeepsTheOldCopy) {
 TEST_F(BackupTest, FailedRoundStateCopyStopsTheBackup) {
   fs::create_directories(root / "A" / "K417rund.dat" / "inside");
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("Drive A:\\ not ready");
   BackUpToDiskette(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[1].Text, "Drive A:\\ not ready");

@@ -69,6 +69,7 @@ TEST_F(CopySelectionTest, ListWithoutSelectionPutsEmptyTextAndSaysCopied) {
   p.Clipboard = "old";
   CopySource s;
   s.SourceKind = CopySource::Kind::List;
+  p.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "");
   ASSERT_EQ(p.Messages.size(), 1u);
@@ -82,6 +83,7 @@ TEST_F(CopySelectionTest, GridSelectionGoesToTheClipboard) {
   CopySource s;
   s.SourceKind = CopySource::Kind::Grid;
   s.Grid = SampleGrid(1, 1, 1, 1);
+  p.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "Rk Name\r\n\r\n1 Player 1\r\n");
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
@@ -89,6 +91,7 @@ TEST_F(CopySelectionTest, GridSelectionGoesToTheClipboard) {
 
 TEST_F(CopySelectionTest, OtherControlBeepsAndIsNotSupported) {
   p.Clipboard = "kept";
+  p.Expect("Copy to ClipBoard not supported with this data");
   CopySelectionToClipboard(m, p, CopySource{});
   EXPECT_EQ(p.Clipboard, "kept");
   ASSERT_EQ(p.Messages.size(), 1u);
@@ -102,6 +105,7 @@ TEST_F(CopySelectionTest, BrokenGridSelectionBeepsWithCopyError) {
   CopySource s;
   s.SourceKind = CopySource::Kind::Grid;
   s.Grid = SampleGrid(3, 9, 1, 1);
+  p.Expect(GetMessage(MsgErrorCopyingTextToThe, 1));
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.Clipboard, "");
   ASSERT_EQ(p.Messages.size(), 1u);
@@ -115,6 +119,7 @@ TEST_F(CopySelectionTest, MessagesFollowTheLanguage) {
   CopySource s;
   s.SourceKind = CopySource::Kind::List;
   s.ListRows = {"a"};
+  p.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 2));
   CopySelectionToClipboard(m, p, s);
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 2)});
 }

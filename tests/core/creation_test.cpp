@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "core/files/setup_files.h"
 #include "core/messages.h"
@@ -58,6 +60,18 @@ class Creation : public ::testing::Test {
     return r;
   }
 
+  // The box that ends a creation of one tournament, or of a double.
+  void ExpectDone(const std::string& code) {
+    p.Expect(Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCode_195) + code + "\r\r" +
+             Msg(m, MsgImportantCheckTheSetupItem));
+  }
+  void ExpectDone(const std::string& first, const std::string& second) {
+    p.Expect(Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCodes) + first + " / " + second +
+             "\r" + Msg(m, MsgPleaseNoteThatTheScoring) + "\r\r" + Msg(m, MsgImportantCheckTheSetupItem));
+  }
+  // The system's text for a directory where a file should be written.
+  static std::string IsADirectory() { return std::error_code(EISDIR, std::generic_category()).message(); }
+
   // Runs the three stages; returns Accept's result.
   bool Create(const CreationChecks& checks) {
     if (!StartTournamentCreation(m, p, state)) return false;
@@ -76,6 +90,7 @@ TEST_F(Creation, SinglePointScoreTournament) {
   Input("Spring Open");
   Input("12.7");  // maximum rounds
   Input("");      // maximum players: the capacity
+  ExpectDone("N550");
   ASSERT_TRUE(Create({}));
 
   EXPECT_EQ(state.Code, "N550");
@@ -164,6 +179,7 @@ TEST_F(Creation, DoubleUkScoringTournament) {
   CreationChecks checks;
   checks.Double = true;
   checks.UkScoring = true;
+  ExpectDone("N550", "C280");
   ASSERT_TRUE(Create(checks));
   EXPECT_EQ(state.PartnerCode, "C280");
   EXPECT_EQ(p.InputPrompts[1], Msg(m, MsgMaximumNumberOfRoundsNeeded) + Msg(m, MsgInEachTournament) + "\r" +
@@ -208,6 +224,7 @@ TEST_F(Creation, FilesOfADoubleAreWrittenByteForByte) {
   CreationChecks checks;
   checks.Double = true;
   checks.PointConversion = true;
+  ExpectDone("N550", "C280");
   ASSERT_TRUE(Create(checks));
 
   const std::string setup =
@@ -228,6 +245,7 @@ TEST_F(Creation, PointConversionAsksTheTiebreakerMethod) {
   Input("1");
   CreationChecks checks;
   checks.PointConversion = true;
+  ExpectDone("A100");
   ASSERT_TRUE(Create(checks));
   const SetupRecord s = ReadSetupFile("A100");
   EXPECT_EQ(s.PointConversion, 1);
@@ -245,6 +263,7 @@ TEST_F(Creation, PointConversionCancelledTiebreakerTakesWinPercentage) {
   Cancel();
   CreationChecks checks;
   checks.PointConversion = true;
+  ExpectDone("A100");
   ASSERT_TRUE(Create(checks));
   EXPECT_EQ(ReadSetupFile("A100").TiebreakSystem, 1);
 }
@@ -264,6 +283,8 @@ TEST_F(Creation, SanctionedTournamentWithStaff) {
   CreationChecks checks;
   checks.Sanctioned = true;
   checks.RatingAdjusting = true;
+  p.Expect(Msg(m, MsgTooLongMax10Characters));
+  ExpectDone("A100");
   ASSERT_TRUE(Create(checks));
   const SetupRecord s = ReadSetupFile("A100");
   EXPECT_EQ(s.Sanctioned, 1);
@@ -274,8 +295,6 @@ TEST_F(Creation, SanctionedTournamentWithStaff) {
   EXPECT_EQ(s.Judge3, " ");
   EXPECT_EQ(s.Organizer, " ");
   EXPECT_EQ(s.NumberSystemName, "TSB-Number");
-  const auto texts = p.MessageTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), Msg(m, MsgTooLongMax10Characters)), texts.end());
   EXPECT_EQ(p.InputPrompts[3], Msg(m, MsgPleaseEnterHeadJudgeFormat) + "\r");
 
   const auto summary = CreationSummaryLines(m, state);
@@ -316,6 +335,7 @@ TEST_F(Creation, StartsFromABlankTournament) {
   Input("Next One");
   Input("8");
   Input("");
+  ExpectDone("A100");
   ASSERT_TRUE(Create({}));
   const SetupRecord s = ReadSetupFile("A100");
   EXPECT_EQ(s.CutSize, 0);
@@ -332,12 +352,11 @@ TEST_F(Creation, FailedWriteLeavesNoFilesAndNoSuccessMessage) {
   Input("Blocked");
   Input("8");
   Input("");
-  // A100 is free (no round-state file), so it is drawn; its setup write fails.
+  // A100 is free (no round-state file), so it is drawn; its setup write
+  // fails with the system's text, and no success box follows.
+  p.Expect(IsADirectory());
   EXPECT_FALSE(Create({}));
   EXPECT_FALSE(Exists("A100rund.dat"));
-  for (const auto& shown : p.Messages)
-    EXPECT_EQ(shown.Text.find(Msg(m, MsgTheDefaultDataFilesAre)), std::string::npos);
-  EXPECT_FALSE(p.Messages.empty());  // the system's error text
 }
 
 TEST_F(Creation, FailedSecondWriteOfADoubleRemovesTheFirst) {
@@ -349,6 +368,7 @@ TEST_F(Creation, FailedSecondWriteOfADoubleRemovesTheFirst) {
   Input("");
   CreationChecks checks;
   checks.Double = true;
+  p.Expect(IsADirectory());
   EXPECT_FALSE(Create(checks));
   EXPECT_FALSE(Exists("N550fast.dat"));
   EXPECT_FALSE(Exists("N550rund.dat"));

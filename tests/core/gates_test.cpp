@@ -18,6 +18,7 @@ TEST(Gates, TheFirstFailingGateIsShownAndTheRestAreNotTested) {
   const Gates gates = {
       TournamentOpenGate(),
       {[&laterTests](const Model&) { return ++laterTests > 0; }, MsgThisTournamentIsNotRegistered}};
+  p.Expect(GetMessage(MsgNoActiveTournamentLoaded, 1));
   EXPECT_FALSE(PassesGates(m, p, gates));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgNoActiveTournamentLoaded, 1));
@@ -37,6 +38,7 @@ TEST(Gates, AComposedRefusalWithItsBeepAndTheCurrentLanguage) {
                       [](const Model& model) {
                         return Msg(model, MsgTooFewActivePlayersFor) + "16" + Msg(model, MsgPlayersIsMinimum);
                       }};
+  p.Expect(GetMessage(MsgTooFewActivePlayersFor, 2) + "16" + GetMessage(MsgPlayersIsMinimum, 2));
   EXPECT_FALSE(PassesGates(m, p, {composed}));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text,

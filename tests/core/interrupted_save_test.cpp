@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/files/atomic_file.h"
+#include "core/messages.h"
 #include "core/round_bookkeeping.h"
 #include "core/standings.h"
 #include "core/tournament/open_tournament.h"
@@ -26,6 +27,7 @@
 #include "draw/cut.h"
 #include "draw/draw_command.h"
 #include "file_fixture.h"
+#include "messages/message_names.h"
 #include "players/player_entry.h"
 #include "quiet_shell.h"
 #include "results/playoff/playoff_pairing.h"
@@ -108,6 +110,7 @@ const std::vector<SaveCase>& Cases() {
          entry.Activate();
          entry.Boxes.Text2 = "Late Comer";
          p.Inputs = {std::string("2")};
+         p.Expect(Msg(m, MsgLatePlayerEnrolled));
          entry.Enter();
        }},
       {"enrolment with Auto Save and a placeholder number",
@@ -132,6 +135,7 @@ const std::vector<SaveCase>& Cases() {
        [](Model& m, ScriptedPlatform& p) {
          QuietShell shell;
          p.Inputs = {std::string("8")};
+         p.Expect("");  // the cut's closing box
          CutCommand(m, p, shell);
        }},
       {"the cut cancelled",
@@ -170,6 +174,7 @@ const std::vector<SaveCase>& Cases() {
        },
        [](Model& m, ScriptedPlatform& p) {
          p.Answers = {MsgAnswer::Ok};
+         p.Expect(Msg(m, MsgRestoreSuccessfullyPerformed));
          RestorePreviousMatchProgram(m, p);
        }},
       {"a new draw of the pending round",
@@ -184,6 +189,7 @@ const std::vector<SaveCase>& Cases() {
        },
        [](Model& m, ScriptedPlatform& p) {
          p.Answers = {MsgAnswer::Ok};
+         p.Expect(Msg(m, MsgOKTheMatchProgramIncluding) + "2" + Msg(m, MsgHasBeenDeleted));
          PrepareSwissDraw(m, p);
        }},
       {"the recount that completes a round",
@@ -238,6 +244,9 @@ class InterruptedSave : public ::testing::TestWithParam<SaveCase> {
       GetParam().act(m, p);
     } catch (const SimulatedKill&) {
       killed = true;
+      // Cut short: what the command would have asked later stays unasked.
+      p.Answers.clear();
+      p.Inputs.clear();
     }
     SetKillPointForTests({});
     return killed;

@@ -12,6 +12,8 @@ TEST(Messages, ShowInTheCurrentLanguageWithTheGivenTitle) {
   Model m;
   m.Language = 2;
   ScriptedPlatform p;
+  p.Expect(GetMessage(MsgFileOfPlayersNotFound, 2));
+  p.Expect(GetMessage(MsgNoActiveTournamentLoaded, 2));
   ShowMsg(m, p, MsgFileOfPlayersNotFound, MsgIcon::Critical, MsgButtons::Ok, true, MsgCantOpenTournament);
   ShowMsg(m, p, MsgNoActiveTournamentLoaded);
   ASSERT_EQ(p.Messages.size(), 2u);
@@ -27,6 +29,7 @@ TEST(Messages, ShowInTheCurrentLanguageWithTheGivenTitle) {
 TEST(Messages, SystemErrorBeepsAndShowsTheText) {
   Model m;
   ScriptedPlatform p;
+  p.Expect("No space left on device");
   ShowSystemError(m, p, "No space left on device");
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, "No space left on device");

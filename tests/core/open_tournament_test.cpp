@@ -103,6 +103,7 @@ TEST_F(OpenTournamentTest, TheNoTournamentRowDoesNothing) {
 }
 
 TEST_F(OpenTournamentTest, UnknownCodeAnswers445AndKeepsTheSelection) {
+  p.Expect(GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
   OpenSelectedTournament(m, p, shell, {GetMessage(MsgNoFiles, 1)}, 0);  // "No files": code "No f"
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
@@ -123,6 +124,7 @@ TEST_F(OpenTournamentTest, SecondOfDoubleIsRefusedUntilTheFirstIsComplete) {
   second.DoubleRole = 2;
   WriteTournament("B200", "Day Two", 8, second);
 
+  p.Expect("You do not have access to B200 Day One\runtil tournament A100 is completed");
   Open("B200 Day Two");
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, "You do not have access to B200 Day One\runtil tournament A100 is completed");
@@ -164,9 +166,9 @@ TEST_F(OpenTournamentTest, RaisingTheFirstTournamentsPlannedRoundsClosesTheAcces
   second.PartnerCode = "A100";
   second.DoubleRole = 2;
   WriteTournament("B200", "Day Two", 8, second);
+  p.Expect("You do not have access to B200 Day One\runtil tournament A100 is completed");
   Open("B200 Day Two");
   EXPECT_EQ(m.T.TournamentOpen, 0);
-  ASSERT_EQ(p.Messages.size(), 1u);
 }
 
 TEST_F(OpenTournamentTest, SecondOfDoubleWithoutTheFirstsFilesEndsTheProgram) {
@@ -174,6 +176,7 @@ TEST_F(OpenTournamentTest, SecondOfDoubleWithoutTheFirstsFilesEndsTheProgram) {
   second.PartnerCode = "A100";
   second.DoubleRole = 2;
   WriteTournament("B200", "Day Two", 8, second);
+  p.Expect(GetMessage(MsgDataForTournament1Not, 1) + "\r" + GetMessage(MsgTheProgramMustStop, 1));
   Open("B200 Day Two");
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text,
@@ -186,6 +189,7 @@ TEST_F(OpenTournamentTest, SecondOfDoubleWithoutTheFirstsFilesEndsTheProgram) {
 TEST_F(OpenTournamentTest, MissingSetupEndsTheProgram) {
   WriteTournament("K417", "Summer Open", 8, {});
   std::filesystem::remove(data.Path() + "K417fast.dat");
+  p.Expect(GetMessage(MsgTournamentSetupNotFound, 1) + "\r" + GetMessage(MsgTheProgramMustStop, 1));
   Open("K417 Summer Open");
   ASSERT_FALSE(p.Messages.empty());
   EXPECT_EQ(p.Messages[0].Text,
@@ -260,6 +264,9 @@ TEST_F(OpenTournamentTest, CountersBeyondTheTablesAreCountedAgainAndTheTournamen
   for (int line = 0; line < 8; ++line) rounds += "0,0,0,0,0,0,0,0\r\n";
   data.Write("K417skem.dat", rounds);
 
+  p.Expect(
+      "The rounds of this tournament have been counted again from its match file.\r"
+      "Rounds drawn: 1, rounds completed: 0.");
   Open("K417 Summer Open");
   ASSERT_EQ(m.T.TournamentOpen, 1);
   EXPECT_EQ(m.T.Round.CurrentRound, 1);
@@ -281,6 +288,7 @@ TEST_F(OpenTournamentTest, CountersBeyondTheTablesAreCountedAgainAndTheTournamen
   ASSERT_EQ(EnterCurrentRoundResult(m, p, 2, win.Second, win.First, 0), EntryOutcome::Stored);
   ASSERT_TRUE(RecountRoundsAndSave(m, p));
   ASSERT_EQ(m.T.Round.RoundsCompleted, 1);
+  p.Expect("");  // the draw's closing box
   ASSERT_EQ(DrawRound(m, p, DrawOptions{}).Outcome, DrawOutcome::Success);
   EXPECT_EQ(m.T.Round.CurrentRound, 2);
 

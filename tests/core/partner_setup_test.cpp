@@ -93,6 +93,7 @@ TEST_F(PartnerSetup, AFileNamedInAnotherCaseIsRewrittenUnderItsName) {
 
 TEST_F(PartnerSetup, AMissingFileIsToldAndNotMade) {
   ASSERT_TRUE(RemoveFileAnyCase(dir.Path() + "B200fast.dat"));
+  p.Expect(GetMessage(MsgTournamentSetupNotFound, 2));
   EXPECT_FALSE(GiveTiebreakMethodToPartner(m, p, WinPercentage));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, GetMessage(MsgTournamentSetupNotFound, 2));
@@ -106,6 +107,7 @@ TEST_F(PartnerSetup, AnUnreadableFileOrAFailedWriteLeavesTheFileAsItWas) {
   bool written = true;
   {
     FileSizeLimit limit(20);
+    p.Expect(SystemErrorText(EFBIG));
     written = GiveTiebreakMethodToPartner(m, p, WinPercentage);
   }
   EXPECT_FALSE(written);
@@ -116,11 +118,10 @@ TEST_F(PartnerSetup, AnUnreadableFileOrAFailedWriteLeavesTheFileAsItWas) {
   p.Messages.clear();
   ASSERT_TRUE(RemoveFileAnyCase(dir.Path() + "B200fast.dat"));
   dir.MakeUnreadable("B200fast.dat");
+  p.Expect(SystemErrorText(EISDIR));  // the system's text, not "not found"
   EXPECT_FALSE(GiveTiebreakMethodToPartner(m, p, WinPercentage));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_TRUE(p.Messages[0].Beep);
-  EXPECT_FALSE(p.Messages[0].Text.empty());  // the system's text
-  EXPECT_NE(p.Messages[0].Text, GetMessage(MsgTournamentSetupNotFound, 2));
 }
 
 }  // namespace

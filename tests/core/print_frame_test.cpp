@@ -158,6 +158,7 @@ TEST_F(PrintFrameTest, PrinterErrorIsSaid) {
   p.PrinterError = "The printer is out of paper.";
   ReportBuilder r(m, p, PageHeaderForm::Dated);
   r.AddLine("one");
+  p.Expect("The printer is out of paper.");
   EXPECT_FALSE(FinishReport(m, p, DefaultPrinterFont(), r));
   EXPECT_TRUE(p.PrintJobs.empty());
   ASSERT_EQ(p.Messages.size(), 1u);

@@ -35,7 +35,7 @@ class RoundBookkeeping : public ::testing::Test {
   void Restart() {
     TearDown();
     m = Model{};
-    p = ScriptedPlatform{};
+    p.Reset();
     SetUp();
   }
 
@@ -234,6 +234,7 @@ TEST_F(RoundBookkeeping, LastPlannedRoundRemindsOnceAndRemovesTheBackups) {
     Write(MatchBackupPath(m), "x");
     Write(ByeBackupPath(m), "3\r\n");
     Write(RestoreWorkFilePath(m), "4\r\n");
+    if (rating == 1) p.Expect(Text(MsgPleaseRememberToMakeThe));
     RecountRoundsAndSave(m, p);
     EXPECT_EQ(m.T.Round.RoundsCompleted, 3);
     if (rating == 1) {
@@ -311,6 +312,7 @@ TEST_F(RoundBookkeeping, RecountTellsWhetherEveryFileWasWritten) {
   RemoveFileAnyCase(m.T.PlayerRoundsPath);
   RemoveFileAnyCase(m.T.RoundStatePath);
   m.T.MatchTablePath = dir_ + "gone/K100kamp.dat";
+  p.Expect(SystemErrorText(ENOENT));
   EXPECT_FALSE(RecountRoundsAndSave(m, p));
   EXPECT_EQ(p.Messages.size(), 1u);
   EXPECT_TRUE(Exists(m.T.PlayerRoundsPath));
@@ -319,12 +321,14 @@ TEST_F(RoundBookkeeping, RecountTellsWhetherEveryFileWasWritten) {
   // The last writer failing alone counts as well.
   SetTournamentFilePaths(m);
   m.T.RoundStatePath = dir_ + "gone/K100rund.dat";
+  p.Expect(SystemErrorText(ENOENT));
   EXPECT_FALSE(RecountRoundsAndSave(m, p));
 
   // So does the double-tournament standings file.
   SetTournamentFilePaths(m);
   m.T.Round.PartnerCode = "K200";
   m.T.FinalStandingsPath = dir_ + "gone/K100slut.dat";
+  p.Expect(SystemErrorText(ENOENT));
   EXPECT_FALSE(RecountRoundsAndSave(m, p));
   SetTournamentFilePaths(m);
   EXPECT_TRUE(RecountRoundsAndSave(m, p));
@@ -387,6 +391,9 @@ TEST_F(RoundBookkeeping, DeleteCurrentMatchProgramTakesTheBackupsWithTheRound) {
   }
   Write(MatchBackupPath(m), "backup\r\n");
   Counters(1, 1, 1);
+  p.Expect(
+      "A completed round cannot be deleted\rPlease disregard confirmation messages\r\r"
+      "This is a safeguard against coding errors");
   EXPECT_FALSE(DeleteCurrentMatchProgram(m, p));
   EXPECT_TRUE(Exists(MatchBackupPath(m)));
 }
@@ -397,6 +404,8 @@ TEST_F(RoundBookkeeping, DeletionsRefuseACompletedRound) {
   RoundOne();
   Counters(1, 1, 1);
   const std::string before = MatchText(m.T.Matches);
+  p.Expect("A completed round cannot be deleted" + tail);
+  p.Expect("Results in a completed round cannot be deleted" + tail);
   DeleteCurrentMatchProgram(m, p);
   DeleteCurrentRoundResults(m, p);
   EXPECT_EQ(p.MessageTexts(),
@@ -495,6 +504,7 @@ class Restore : public RoundBookkeeping {
 
 TEST_F(Restore, SwapsThePendingPairingWithTheBackupAndBackAgain) {
   Confirm();
+  p.Expect(Text(MsgRestoreSuccessfullyPerformed));
   RestorePreviousMatchProgram(m, p);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[0].Text,
@@ -523,6 +533,7 @@ TEST_F(Restore, SwapsThePendingPairingWithTheBackupAndBackAgain) {
 
   // Again: back to the pairing drawn last, without results.
   Confirm();
+  p.Expect(Text(MsgRestoreSuccessfullyPerformed));
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(RoundTwoTables(), (std::vector<int>{1, 1, 5, 2, 4, 2}));
@@ -536,6 +547,7 @@ TEST_F(Restore, KeepsTheEarlierRoundsAsTheyAreInMemory) {
   // Round 1's 3-4 was changed to 2-1 after the backup was made.
   Table(1, 2, 3, 4, 2, 1, 0, 9, 3);
   Confirm();
+  p.Expect(Text(MsgRestoreSuccessfullyPerformed));
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(m.T.Matches.at(1, 2).ScoreA, 2);
@@ -546,6 +558,7 @@ TEST_F(Restore, KeepsTheEarlierRoundsAsTheyAreInMemory) {
 TEST_F(Restore, ByeNumbersBelowOneAreNoPlayers) {
   Write(ByeBackupPath(m), "0\r\n4\r\n-2\r\n");
   Confirm();
+  p.Expect(Text(MsgRestoreSuccessfullyPerformed));
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(RoundTwoByes(), std::vector<int>{4});
@@ -553,9 +566,11 @@ TEST_F(Restore, ByeNumbersBelowOneAreNoPlayers) {
 
 TEST_F(Restore, GatesAndCancel) {
   m.T.TournamentOpen = 0;
+  p.Expect(Text(MsgNoActiveTournamentLoaded));
   RestorePreviousMatchProgram(m, p);
   m.T.TournamentOpen = 1;
   m.T.Round.RoundsCompleted = 2;
+  p.Expect(Text(MsgNoMatchProgramToRestore));
   RestorePreviousMatchProgram(m, p);
   m.T.Round.RoundsCompleted = 1;
   p.Answers.push_back(MsgAnswer::Cancel);
@@ -601,6 +616,7 @@ TEST_F(Restore, RefusesAndChangesNothingWhenAStepFails) {
     const std::string matches = MatchText(m.T.Matches);
     const std::string playerRounds = PlayerRoundText(m.T.PlayerRounds);
     Confirm();
+    p.Expect(Text(MsgBackUpFileForRound) + "2" + Text(MsgNotFound));
     RestorePreviousMatchProgram(m, p);
     ASSERT_EQ(p.Messages.size(), 2u);
     EXPECT_EQ(p.Messages[1].Text, Text(MsgBackUpFileForRound) + "2" + Text(MsgNotFound));
@@ -630,6 +646,7 @@ TEST_F(RoundBookkeeping, RestoreRefusesABackupFromBeforeAPlayerJoined) {
   for (int s = 1; s <= 2; ++s) m.T.Matches.at(1, s) = matches.at(1, s);
   Bye(1, 5);
   p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Text(MsgBackUpFileForRound) + "1" + Text(MsgNotFound));
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgBackUpFileForRound) + "1" + Text(MsgNotFound));
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 3);
@@ -646,6 +663,7 @@ TEST_F(RoundBookkeeping, RestoreWithoutAByeBackupRestoresNoByes) {
   PendingTable(1, 1, 1, 3);
   PendingTable(1, 2, 2, 4);
   p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Text(MsgRestoreSuccessfullyPerformed));
   RestorePreviousMatchProgram(m, p);
   EXPECT_EQ(p.Messages.back().Text, Text(MsgRestoreSuccessfullyPerformed));
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 2);
@@ -703,6 +721,8 @@ TEST_F(RoundBookkeeping, RestoreRefusesABackupThatIsNoSoundRound) {
     const std::string matches = MatchText(m.T.Matches);
 
     p.Answers.push_back(MsgAnswer::Ok);
+    p.Expect(c.restored ? Text(MsgRestoreSuccessfullyPerformed)
+                        : Text(MsgBackUpFileForRound) + "1" + Text(MsgNotFound));
     RestorePreviousMatchProgram(m, p);
 
     ASSERT_EQ(p.Messages.size(), 2u);

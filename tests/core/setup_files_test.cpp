@@ -166,8 +166,10 @@ TEST_F(SetupFiles, UnreadableItemsKeepTheirFieldsAndReadingGoesOn) {
 }
 
 TEST_F(SetupFiles, MissingOrUnreadableSetupStopsTheProgram) {
+  p.Expect(MustStopText());
   EXPECT_EQ(LoadSetup(m, p), SetupLoadResult::MustStop);
   dir.MakeUnreadable("K417fast.dat");
+  p.Expect(MustStopText());
   EXPECT_EQ(LoadSetup(m, p), SetupLoadResult::MustStop);
   ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_EQ(p.Messages[0].Text, MustStopText());
@@ -182,17 +184,20 @@ TEST_F(SetupFiles, RoundDimensionOutOfRangeIsRefused) {
     lines[10] = maxRounds;
     WriteSetupLines(lines);
     const SetupRecord before = m.T.Setup;
+    p.Expect(MustStopText());
     EXPECT_EQ(LoadSetup(m, p), SetupLoadResult::MustStop) << maxRounds;
     EXPECT_EQ(m.T.Setup.MaxRounds, before.MaxRounds);
   }
   auto lines = Lines(FullSetupFile);
   lines[2] = "13";  // planned rounds beyond MaxRounds 12
   WriteSetupLines(lines);
+  p.Expect(MustStopText());
   EXPECT_EQ(LoadSetup(m, p), SetupLoadResult::MustStop);
 }
 
 TEST_F(SetupFiles, SetupWriteFailureShowsTheSystemText) {
   m.T.SetupPath = dir.Path() + "gone/K417fast.dat";
+  p.Expect(SystemErrorText(ENOENT));
   EXPECT_FALSE(SaveSetup(m, p));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, SystemErrorText(ENOENT));
@@ -243,6 +248,7 @@ TEST_F(SetupFiles, BadRoundStatesAreRefusedWithMessage445) {
     p.Messages.clear();
     dir.Write("K417rund.dat", file);
     m.T.TournamentOpen = 1;
+    p.Expect(GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
     EXPECT_FALSE(LoadRoundState(m, p)) << file;
     EXPECT_EQ(m.T.TournamentOpen, 0);
     ASSERT_EQ(p.Messages.size(), 1u);
@@ -254,6 +260,7 @@ TEST_F(SetupFiles, BadRoundStatesAreRefusedWithMessage445) {
 }
 
 TEST_F(SetupFiles, MissingRoundStateIsRefused) {
+  p.Expect("Unknown tournament code or wrong format");
   EXPECT_FALSE(LoadRoundState(m, p));
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"Unknown tournament code or wrong format"});
 }

@@ -161,6 +161,7 @@ TEST_F(TournamentFiles, NewTournamentWithoutFilesOpensSilentlyForFullCapacity) {
 
 TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
   dir.MakeUnreadable("K417delt.dat");
+  p.Expect(GetMessage(MsgFileOfPlayersNotFound, 1));
   EXPECT_FALSE(LoadTournamentData(m, p));
   ExpectOpenFailure(MsgFileOfPlayersNotFound);
   EXPECT_EQ(p.Messages[0].Text, "File of players not found or wrong format");
@@ -169,11 +170,13 @@ TEST_F(TournamentFiles, UnreadablePlayerFileDoesNotOpenAsEmpty) {
 
 TEST_F(TournamentFiles, MissingOrBrokenPlayerFileWithADrawnRoundIsRefused) {
   Open("K417", 1, 0);
+  p.Expect(GetMessage(MsgFileOfPlayersNotFound, 1));
   EXPECT_FALSE(LoadTournamentData(m, p));
   ExpectOpenFailure(MsgFileOfPlayersNotFound);
   p.Messages.clear();
   Open("K417", 0, 0);
   dir.Write("K417delt.dat", "1,\"Anne\",abc,0,0,\"\",0\r\n");
+  p.Expect(GetMessage(MsgFileOfPlayersNotFound, 1));
   EXPECT_FALSE(LoadTournamentData(m, p));
   ExpectOpenFailure(MsgFileOfPlayersNotFound);
 }
@@ -186,6 +189,7 @@ TEST_F(TournamentFiles, SecondTournamentWithADrawnRoundNeedsItsOwnPlayerFile) {
   m.T.Round.PartnerCode = "A100";
   m.T.Round.DoubleRole = 2;
   dir.Write("A100delt.dat", PlayerLines(4));
+  p.Expect(GetMessage(MsgFileOfPlayersNotFound, 1));
   EXPECT_FALSE(LoadTournamentData(m, p));
   ExpectOpenFailure(MsgFileOfPlayersNotFound);
   EXPECT_FALSE(dir.Exists("K417delt.dat"));
@@ -193,16 +197,19 @@ TEST_F(TournamentFiles, SecondTournamentWithADrawnRoundNeedsItsOwnPlayerFile) {
 
 TEST_F(TournamentFiles, FullPlayerFileShowsTheCapacityMessage) {
   dir.Write("K417delt.dat", PlayerLines(1000));
+  const std::string full =
+      GetMessage(MsgSorryMaximumNumberOfPlayers, 1) + "\r998" + GetMessage(MsgPlayersHaveBeenReadThe, 1);
+  p.Expect(full);
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PlayerCount, 998);
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSorryMaximumNumberOfPlayers, 1) +
-                                                       "\r998" + GetMessage(MsgPlayersHaveBeenReadThe, 1)});
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{full});
   EXPECT_EQ(p.Messages[0].Icon, MsgIcon::None);
 
   // Exactly 998 records still shows it.
   p.Messages.clear();
   Open("K417", 0, 0);
   dir.Write("K417delt.dat", PlayerLines(998));
+  p.Expect(full);
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PlayerCount, 998);
   EXPECT_EQ(p.Messages.size(), 1u);
@@ -286,6 +293,7 @@ TEST_F(TournamentFiles, UnreadableRoundFilesAreRefused) {
       fresh.Write(c.file, *c.content);
     else
       fresh.MakeUnreadable(c.file);
+    p.Expect(GetMessage(c.message, 1));
     EXPECT_FALSE(LoadTournamentData(m, p));
     ExpectOpenFailure(c.message);
     if (c.content) {
@@ -305,6 +313,7 @@ TEST_F(TournamentFiles, RoundCountersBeyondTheSetupAreRefused) {
     p.Messages.clear();
     Open("K417", c.Drawn, c.Completed);
     m.T.Setup.RoundsPlanned = c.Planned;
+    p.Expect(GetMessage(MsgUnknownTournamentCodeOrWrong, 1));
     EXPECT_FALSE(LoadTournamentData(m, p));
     EXPECT_EQ(m.T.TournamentOpen, 0);
     EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgUnknownTournamentCodeOrWrong, 1)});
@@ -340,17 +349,19 @@ TEST_F(TournamentFiles, PreRegistrationsAreRead) {
 TEST_F(TournamentFiles, BrokenPreRegistrationFileIsReportedAndNotOverwritten) {
   const std::string broken = "\"Dora\",0,0,\" \",0\r\n\"Eve\",x,55,\"DK9\",1\r\n";
   dir.Write("K417delt.pre", broken);
+  const std::string report = GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre";
+  p.Expect(report);
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.TournamentOpen, 1);
   EXPECT_EQ(m.T.PreRegCount, 0);
   EXPECT_TRUE(m.T.PreRegFileUnreadable);
-  const std::string report = GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre";
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, report);
   EXPECT_TRUE(p.Messages[0].Beep);
 
   std::vector<PreRegRecord> list(2);
   list[1] = {"Fred", 0, 0, " ", 0};
+  p.Expect(report);
   EXPECT_FALSE(SavePreRegistrations(m, p, list, 1));
   EXPECT_EQ(dir.Read("K417delt.pre"), broken);
   ASSERT_EQ(p.Messages.size(), 2u);
@@ -368,13 +379,15 @@ TEST_F(TournamentFiles, BrokenPreRegistrationFileIsReportedAndNotOverwritten) {
 
 TEST_F(TournamentFiles, PreRegistrationFileThatCannotBeOpenedIsKept) {
   dir.MakeUnreadable("K417delt.pre");
+  const std::string report = GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre";
+  p.Expect(report);
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PreRegCount, 0);
   EXPECT_TRUE(m.T.PreRegFileUnreadable);
   ASSERT_EQ(p.Messages.size(), 1u);
-  EXPECT_EQ(p.Messages[0].Text,
-            GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre");
+  EXPECT_EQ(p.Messages[0].Text, report);
   std::vector<PreRegRecord> list(2);
+  p.Expect(report);
   EXPECT_FALSE(SavePreRegistrations(m, p, list, 1));
 }
 
@@ -468,6 +481,7 @@ TEST_F(TournamentFiles, FailedPlayerWriteLeavesTheOldFileAndSkipsTheSetup) {
   bool saved = true;
   {
     FileSizeLimit limit(200);
+    p.Expect(SystemErrorText(EFBIG));
     saved = SavePlayers(m, p);
   }
   EXPECT_FALSE(saved);
@@ -530,8 +544,9 @@ TEST_F(TournamentFiles, ACutLastPlayerLineIsLeftOutAtEveryByte) {
     Open("K417", 0, 0);
     p.Messages.clear();
     dir.Write("K417delt.dat", four.substr(0, length));
-    ASSERT_TRUE(LoadTournamentData(m, p));
     const bool whole = length == three.size() || length >= four.size() - 1;
+    if (!whole) p.Expect(cutText);
+    ASSERT_TRUE(LoadTournamentData(m, p));
     EXPECT_EQ(m.T.PlayerCount, whole && length > three.size() ? 4 : 3);
     EXPECT_EQ(m.T.Players[3].PlayerName, "Player 3");
     EXPECT_EQ(m.T.PlayerLinesOnFile, whole ? m.T.PlayerCount : -1);
@@ -552,6 +567,7 @@ TEST_F(TournamentFiles, TheNextSaveAfterACutLineIsASoundFile) {
     SCOPED_TRACE(append ? "an append" : "a save of all");
     Open("K417", 0, 0);
     dir.Write("K417delt.dat", PlayerLines(2) + "3,\"Play");
+    p.Expect(GetOwnText(OwnText::PlayerFileLastLineCut, 1));
     ASSERT_TRUE(LoadTournamentData(m, p));
     ASSERT_EQ(m.T.PlayerCount, 2);
     m.T.Players.push_back({3, "Player 3", 1600, 0, 0, "", 0});
@@ -576,6 +592,7 @@ TEST_F(TournamentFiles, TheNextSaveAfterACutLineIsASoundFile) {
 TEST_F(TournamentFiles, TheCutLineIsToldInTheCurrentLanguage) {
   dir.Write("K417delt.dat", PlayerLines(1) + "2");
   m.Language = 3;
+  p.Expect(GetOwnText(OwnText::PlayerFileLastLineCut, 3));
   ASSERT_TRUE(LoadTournamentData(m, p));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, GetOwnText(OwnText::PlayerFileLastLineCut, 3));
@@ -736,6 +753,7 @@ TEST_F(TournamentFiles, RoundCountersAreCheckedAgainstTheTables) {
     fresh.Write("K417rund.dat", roundState);
 
     if (!c.opens) {
+      p.Expect(GetMessage(MsgMatchFileNotFoundOr, 1));
       EXPECT_FALSE(LoadTournamentData(m, p));
       ExpectOpenFailure(MsgMatchFileNotFoundOr);
       EXPECT_EQ(fresh.Read("K417rund.dat"), roundState);
@@ -743,6 +761,10 @@ TEST_F(TournamentFiles, RoundCountersAreCheckedAgainstTheTables) {
       EXPECT_FALSE(fresh.Exists("K417fast.dat"));
       continue;
     }
+    const std::string recounted =
+        "The rounds of this tournament have been counted again from its match file.\rRounds drawn: " +
+        std::to_string(c.drawn) + ", rounds completed: " + std::to_string(c.completed) + ".";
+    if (c.told) p.Expect(recounted);
     ASSERT_TRUE(LoadTournamentData(m, p));
     EXPECT_EQ(m.T.Round.CurrentRound, c.drawn);
     EXPECT_EQ(m.T.Round.RoundsCompleted, c.completed);
@@ -751,11 +773,7 @@ TEST_F(TournamentFiles, RoundCountersAreCheckedAgainstTheTables) {
     EXPECT_EQ(m.T.Matches.PerRound(), c.completed > 0 ? 3 : 500);
     EXPECT_EQ(m.T.Matches.at(1, 1).TableNo, c.rounds.empty() ? 0 : 1);
     if (c.told) {
-      EXPECT_EQ(
-          p.MessageTexts(),
-          std::vector<std::string>{
-              "The rounds of this tournament have been counted again from its match file.\rRounds drawn: " +
-              std::to_string(c.drawn) + ", rounds completed: " + std::to_string(c.completed) + "."});
+      EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{recounted});
       std::istringstream in(fresh.Read("K417rund.dat"));
       RoundState onFile;
       ASSERT_TRUE(ReadRoundState(in, onFile));
@@ -796,6 +814,7 @@ TEST_F(TournamentFiles, TheRecountIsToldInTheCurrentLanguage) {
     fresh.Write("K417delt.dat", FourPlayers);
     fresh.Write("K417kamp.dat", FourPlayerMatchFile({"--"}));
     fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+    p.Expect(c.text);
     ASSERT_TRUE(LoadTournamentData(m, p));
     EXPECT_EQ(m.T.Round.CurrentRound, 1);
     EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{c.text});
@@ -820,6 +839,7 @@ TEST_F(TournamentFiles, SecondTournamentWithRoundsInItsTablesKeepsItsPlayers) {
     fresh.Write("K417delt.dat", FourPlayers);
     fresh.Write("K417kamp.dat", damaged);
     fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+    p.Expect(GetMessage(MsgMatchFileNotFoundOr, 1));
     EXPECT_FALSE(LoadTournamentData(m, p));
     ExpectOpenFailure(MsgMatchFileNotFoundOr);
     EXPECT_EQ(fresh.Read("K417delt.dat"), FourPlayers);
@@ -837,6 +857,7 @@ TEST_F(TournamentFiles, SecondTournamentWithRoundsInItsTablesKeepsItsPlayers) {
     p.Messages.clear();
     fresh.Write("A100delt.dat", FivePlayers);
     fresh.Write("K417kamp.dat", FourPlayerMatchFile({"RR", "RR"}));
+    p.Expect(GetMessage(MsgMatchFileNotFoundOr, 1));
     EXPECT_FALSE(LoadTournamentData(m, p));
     ExpectOpenFailure(MsgMatchFileNotFoundOr);
     EXPECT_FALSE(fresh.Exists("K417delt.dat"));
@@ -855,6 +876,9 @@ TEST_F(TournamentFiles, SecondTournamentWithRoundsInItsTablesKeepsItsPlayers) {
   fresh.Write("K417delt.dat", FourPlayers);
   fresh.Write("K417kamp.dat", FourPlayerMatchFile({"RR", "RR", "RR", "RR", "RR"}));
   fresh.Write("K417skem.dat", FourPlayerRoundsOfZeros());
+  p.Expect(
+      "The rounds of this tournament have been counted again from its match file.\r"
+      "Rounds drawn: 5, rounds completed: 5.");
   ASSERT_TRUE(LoadTournamentData(m, p));
   EXPECT_EQ(m.T.PlayerCount, 4);
   EXPECT_EQ(m.T.Players[3].StatusCode, 2);

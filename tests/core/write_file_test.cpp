@@ -35,6 +35,7 @@ TEST(WriteFileOrSayWhy, AFailedWriteKeepsTheOldFileAndShowsTheSystemsText) {
   bool written = true;
   {
     FileSizeLimit limit(10);
+    p.Expect(SystemErrorText(EFBIG));
     written = WriteFileOrSayWhy(m, p, dir.Path() + "K417fast.dat", std::string(100, 'x'));
   }
   EXPECT_FALSE(written);
@@ -46,6 +47,7 @@ TEST(WriteFileOrSayWhy, AFailedWriteKeepsTheOldFileAndShowsTheSystemsText) {
   EXPECT_TRUE(p.Messages[0].Beep);
 
   p.Messages.clear();
+  p.Expect(SystemErrorText(ENOENT));
   EXPECT_FALSE(WriteFileOrSayWhy(m, p, dir.Path() + "missing/K417fast.dat", "new"));
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{SystemErrorText(ENOENT)});
 }

@@ -63,6 +63,7 @@ TEST_F(CompleteEntryTest, ThirteenPlayersNeedABye) {
   EXPECT_EQ(e.ListRows(), (std::vector<std::string>{" 13 Player 13", M(MsgPairingComplete)}));
   const int countBefore = T().Setup.OrderedPairingCount;
 
+  p.Expect(M(MsgOrderedPairingSuccessfullySaved));
   const auto out = e.Save(m, p, shell);
 
   EXPECT_TRUE(out.Saved);
@@ -88,6 +89,7 @@ TEST_F(CompleteEntryTest, TwelvePlayersHaveNoBye) {
   EXPECT_TRUE(e.ByeLocked());
   EnterAll(e, {{1, 3}, {2, 4}, {5, 7}, {6, 8}, {9, 11}, {10, 12}});
   EXPECT_EQ(e.ListRows(), std::vector<std::string>{M(MsgPairingComplete)});
+  p.Expect(M(MsgOrderedPairingSuccessfullySaved));
   EXPECT_TRUE(e.Save(m, p, shell).Saved);
   for (int n = 1; n <= 12; ++n) EXPECT_NE(T().PlayerRounds.at(2, n).Opponent, ByeMarker);
 }
@@ -105,6 +107,7 @@ TEST_F(CompleteEntryTest, TheEnteredRoundTakesThePlaceOfTheBackups) {
   EXPECT_FALSE(e.Save(m, p, shell).Saved);  // incomplete: nothing booked, the backups stay
   EXPECT_EQ(ReadWholeFile(MatchBackupPath(m)).Status, ReadStatus::Ok);
   ASSERT_TRUE(e.Enter(m, p, "6", "10", "12").Entered);
+  p.Expect(M(MsgOrderedPairingSuccessfullySaved));
   EXPECT_TRUE(e.Save(m, p, shell).Saved);
   EXPECT_EQ(ReadWholeFile(MatchBackupPath(m)).Status, ReadStatus::Missing);
   EXPECT_EQ(ReadWholeFile(ByeBackupPath(m)).Status, ReadStatus::Missing);
@@ -119,14 +122,15 @@ TEST_F(CompleteEntryTest, UpfrontByePlayersAreNotOfferedAndGetTheirByeAtSave) {
   EXPECT_EQ(e.ListRows().size(), 10u);
   EXPECT_TRUE(e.ByeLocked());  // 10 to place
 
+  p.Expect("This player is awarded an upfront bye");
   EXPECT_EQ(e.Enter(m, p, "1", "12", "1").Focus, EntryBox::Player1);
-  EXPECT_EQ(Texts().back(), "This player is awarded an upfront bye");
+  p.Expect(M(MsgThisPlayerIsAwardedAn));
   EXPECT_EQ(e.Enter(m, p, "1", "1", "12").Focus, EntryBox::Player2);
-  EXPECT_EQ(Texts().back(), M(MsgThisPlayerIsAwardedAn));
+  p.Expect(M(MsgPlayer_134) + "11" + M(MsgIsNotActive));
   EXPECT_EQ(e.Enter(m, p, "1", "11", "1").Focus, EntryBox::Player1);
-  EXPECT_EQ(Texts().back(), M(MsgPlayer_134) + "11" + M(MsgIsNotActive));
 
   EnterAll(e, {{1, 3}, {2, 4}, {5, 7}, {6, 9}, {8, 10}});
+  p.Expect(M(MsgOrderedPairingSuccessfullySaved));
   ASSERT_TRUE(e.Save(m, p, shell).Saved);
   EXPECT_EQ(T().PlayerRounds.at(2, 12).Opponent, ByeMarker);
   EXPECT_EQ(T().PlayerRounds.at(2, 12).RoundPoints, 3);
@@ -137,19 +141,19 @@ TEST_F(CompleteEntryTest, ByeBoxChecks) {
   CompleteEntry e(m);
   EXPECT_EQ(e.ByeChanged(m, p, "x").Text, "0");
   EXPECT_TRUE(p.Messages.empty());
+  p.Expect(M(MsgThisPlayerHasAlreadyBeen));
   const auto again = e.ByeChanged(m, p, "13");
   EXPECT_TRUE(again.KeepFocus);
-  EXPECT_EQ(Texts().back(), M(MsgThisPlayerHasAlreadyBeen));
   EXPECT_TRUE(e.ByeChanged(m, p, "14").KeepFocus);  // no such player, silently
   EXPECT_EQ(p.Messages.size(), 1u);
   ASSERT_TRUE(e.Enter(m, p, "2", "1", "3").Entered);
+  p.Expect(M(MsgThisPlayerIsPaired));
   const auto paired = e.ByeChanged(m, p, "3");
   EXPECT_EQ(paired.SelectTable, 2);
-  EXPECT_EQ(Texts().back(), M(MsgThisPlayerIsPaired));
   EXPECT_EQ(e.ByeChanged(m, p, "5").Label, "Player 5");
   // Numbers are compared as numbers: "05" is the chosen bye 5.
+  p.Expect(M(MsgThisPlayerIsYourChosen));
   EXPECT_EQ(e.Enter(m, p, "3", "05", "7").Focus, EntryBox::Player1);
-  EXPECT_EQ(Texts().back(), M(MsgThisPlayerIsYourChosen));
 }
 
 TEST_F(CompleteEntryTest, EnterRefusals) {
@@ -171,6 +175,7 @@ TEST_F(CompleteEntryTest, EnterRefusals) {
         Case{"1", "6", "5", EntryBox::Player1, M(MsgThesePlayersMetInRound_147) + "1", true}}) {
     p.Messages.clear();
     p.Beeps = 0;
+    if (!c.message.empty()) p.Expect(c.message);
     const auto out = e.Enter(m, p, c.table, c.a, c.b);
     EXPECT_FALSE(out.Entered);
     EXPECT_EQ(out.Focus, c.focus) << c.table << " " << c.a << " " << c.b;
@@ -223,6 +228,7 @@ TEST_F(CompleteEntryTest, AnOddFieldMustNameItsBye) {
   CompleteEntry e(m);
   EnterAll(e, {{1, 3}, {2, 4}, {5, 7}, {6, 8}, {9, 11}, {10, 12}});
   const auto before = Files();
+  p.Expect(M(MsgTheByeIsInvalid));
   const auto out = e.Save(m, p, shell);
   EXPECT_FALSE(out.Close);
   EXPECT_EQ(out.Focus, EntryBox::Bye);
@@ -237,9 +243,9 @@ TEST_F(CompleteEntryTest, SaveChecksTheGatesAgain) {
   DrawByHand(2, {{1, 4}, {2, 3}, {5, 8}, {6, 7}, {9, 12}, {10, 11}});  // drawn meanwhile
   SaveAll();
   const auto before = Files();
+  p.Expect(M(MsgANewRoundHasBeen));
   const auto out = e.Save(m, p, shell);
   EXPECT_FALSE(out.Saved);
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgANewRoundHasBeen)});
   EXPECT_EQ(Files(), before);
 }
 
@@ -249,21 +255,21 @@ TEST_F(CompleteEntryTest, APlayerWhoLeftMeanwhileIsNotBooked) {
   EnterAll(e, {{1, 3}, {2, 4}, {5, 7}, {6, 8}, {9, 11}, {10, 12}});
   Player(12).StatusCode = 1;
   Player(11).StatusCode = 1;
+  p.Expect(M(MsgPlayer_134) + "11" + M(MsgIsNotActive));
   const auto out = e.Save(m, p, shell);
   EXPECT_FALSE(out.Saved);
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgPlayer_134) + "11" + M(MsgIsNotActive)});
   EXPECT_EQ(T().Round.CurrentRound, 1);
 }
 
 TEST_F(CompleteEntryTest, CommandGatesAndTheDeletionOfAPendingRound) {
   MakeAfterRoundOne(12);
   for (int n = 2; n <= 12; ++n) Player(n).StatusCode = 1;
+  p.Expect(M(MsgTooFewActivePlayersFor) + "\r2" + M(MsgPlayersIsMinimum));
   EXPECT_FALSE(PassesGates(m, p, CompleteEntryGates()));
-  EXPECT_EQ(Texts().back(), M(MsgTooFewActivePlayersFor) + "\r2" + M(MsgPlayersIsMinimum));
   for (int n = 2; n <= 12; ++n) Player(n).StatusCode = 0;
   T().Round.RoundsCompleted = T().Round.CurrentRound = 8;
+  p.Expect(M(MsgTheTournamentIsOver));
   EXPECT_FALSE(PassesGates(m, p, CompleteEntryGates()));
-  EXPECT_EQ(Texts().back(), M(MsgTheTournamentIsOver));
 
   MakeAfterRoundOne(12);
   DrawByHand(2, {{1, 4}, {2, 3}, {5, 8}, {6, 7}, {9, 12}, {10, 11}});
@@ -279,13 +285,13 @@ TEST_F(CompleteEntryTest, CommandGatesAndTheDeletionOfAPendingRound) {
   EXPECT_EQ(T().Round.CurrentRound, 2);
   p.Messages.clear();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(M(MsgCurrentMatchProgramSuccessfullyDeleted));
   EXPECT_TRUE(PrepareCompleteEntry(m, p, shell));
-  EXPECT_EQ(Texts().back(), M(MsgCurrentMatchProgramSuccessfullyDeleted));
   EXPECT_EQ(T().Round.CurrentRound, 1);
   p.Messages.clear();
+  p.Expect(M(MsgThisOptionAllowsCompleteEntry) + "\r" + M(MsgThePurposeOfThisOption));
   EXPECT_TRUE(PrepareCompleteEntry(m, p, shell));
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgThisOptionAllowsCompleteEntry) + "\r" +
-                                              M(MsgThePurposeOfThisOption)});
+  EXPECT_EQ(p.Messages.size(), 1u);
 }
 
 // The deletion of the pending round cannot be saved: the error shows, not
@@ -299,6 +305,7 @@ TEST_F(CompleteEntryTest, ADeletionThatCannotBeSavedKeepsThePendingRound) {
   const auto before = Files();
   p.Messages.clear();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(SystemErrorText(EISDIR));
   EXPECT_FALSE(PrepareCompleteEntry(m, p, shell));
   ASSERT_EQ(Texts().size(), 2u);  // the question, then the error
   EXPECT_EQ(Texts().back(), SystemErrorText(EISDIR));

@@ -77,6 +77,7 @@ TEST_F(CutTest, GatesRefuseWithTheirMessages) {
     T().Round.DoubleRole = c.role;
     T().Round.PartnerCode = c.partner;
     p.Messages.clear();
+    if (c.expected != 0) p.Expect(M(c.expected));
     EXPECT_EQ(PassesGates(m, p, CutGates()), c.expected == 0);
     if (c.expected == 0) continue;
     ASSERT_EQ(p.Messages.size(), 1u);
@@ -133,6 +134,7 @@ TEST_F(CutTest, CutOfEightKeepsTheBestActivePlayersAndLogsIt) {
   RecountPlayerCounters(m);
   const int droppedBefore = T().Setup.DroppedCount;
   p.Inputs = {"8"};
+  p.Expect("");  // the closing box
 
   CutCommand(m, p, shell);
 
@@ -153,19 +155,18 @@ TEST_F(CutTest, CutOfEightKeepsTheBestActivePlayersAndLogsIt) {
   std::istringstream in(File("rund.dat"));
   ASSERT_TRUE(ReadRoundState(in, rs));
   EXPECT_EQ(rs.CutRound, 2);
-  ASSERT_FALSE(p.Messages.empty());
-  EXPECT_EQ(p.Messages.back().Text, "");  // the closing box
   EXPECT_GE(shell.StatusShown, 1);
 }
 
 TEST_F(CutTest, WrongAnswersAreAskedAgain) {
   MakeAfterRoundTwo();
   p.Inputs = {"x", "0", "31", "12"};
+  for (const std::string& text :
+       {M(MsgMustBeNumeric), M(MsgInvalidNumber), M(MsgInvalidNumber), std::string()})
+    p.Expect(text);
 
   CutCommand(m, p, shell);
 
-  EXPECT_EQ(Texts(),
-            (std::vector<std::string>{M(MsgMustBeNumeric), M(MsgInvalidNumber), M(MsgInvalidNumber), ""}));
   EXPECT_EQ(p.InputPrompts.size(), 4u);
   EXPECT_EQ(p.InputPrompts[0], M(MsgPleaseEnterNumberOfQualifiers));
   EXPECT_EQ(T().Setup.CutSize, 12);
@@ -178,6 +179,7 @@ TEST_F(CutTest, CancelThenALargerCut) {
   p.Messages.clear();
   p.Answers = {MsgAnswer::Yes};
   p.Inputs = {"12"};
+  p.Expect("");  // the closing box
 
   CutCommand(m, p, shell);
 
@@ -221,6 +223,7 @@ TEST_F(CutTest, ALargerCutAfterALaterRoundIsRefused) {
   EXPECT_EQ(CheckCutAnswer(m, "10").Kind, CutAnswerKind::Invalid);  // above the active players first
   p.Messages.clear();
   p.Inputs = {"9", ""};
+  p.Expect(M(MsgNoYouCantMeanThat) + "2");
 
   CutCommand(m, p, shell);
 
@@ -253,6 +256,7 @@ TEST_F(CutTest, APendingRoundIsDeletedFirst) {
   SaveAll();
   RankDescending();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(M(MsgCurrentRoundSuccessfullyDeleted));
   p.Inputs = {""};
 
   CutCommand(m, p, shell);
@@ -311,6 +315,7 @@ TEST_F(CutTest, ALogThatCannotBeWrittenLeavesNoCut) {
   const auto before = Files();
   std::filesystem::create_directories(Path("qual.dat"));
   p.Inputs = {"8"};
+  p.Expect(SystemErrorText(EISDIR));  // and no closing box
 
   CutCommand(m, p, shell);
 
@@ -320,7 +325,6 @@ TEST_F(CutTest, ALogThatCannotBeWrittenLeavesNoCut) {
   EXPECT_EQ(CountStatus(StatusMissedCut), 0);
   std::filesystem::remove(Path("qual.dat"));
   EXPECT_EQ(Files(), before);  // players, setup and round state written back as they were
-  for (const auto& shown : p.Messages) EXPECT_NE(shown.Text, "");  // no closing box
 }
 
 }  // namespace

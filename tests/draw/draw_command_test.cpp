@@ -56,6 +56,7 @@ TEST_F(DrawCommandTest, GatesRefuseWithTheirMessages) {
     T().TournamentOpen = c.open ? 1 : 0;
     T().Round.RoundsCompleted = T().Round.CurrentRound = c.completed;
     p.Messages.clear();
+    if (!c.expected.empty()) p.Expect(c.expected);
     EXPECT_EQ(PassesGates(m, p, SwissDrawGates()), c.expected.empty());
     if (c.expected.empty()) {
       EXPECT_TRUE(p.Messages.empty());
@@ -153,11 +154,12 @@ TEST_F(DrawCommandTest, ABackupThatCannotBeMadeLeavesThePendingRound) {
   std::filesystem::create_directories(Path("bold.dat"));  // a directory cannot be replaced by a file
   const std::string matchFile = File("kamp.dat");
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(SystemErrorText(EISDIR));
 
   EXPECT_FALSE(Prepare());
 
   ASSERT_EQ(p.Messages.size(), 2u);
-  EXPECT_TRUE(p.Messages[1].Beep);   // the system's error text
+  EXPECT_TRUE(p.Messages[1].Beep);
   EXPECT_FALSE(Exists("kold.dat"));  // the two backups belong together
   EXPECT_EQ(T().Round.CurrentRound, 2);
   EXPECT_EQ(T().Matches.at(2, 1).TableNo, 1);
@@ -171,11 +173,11 @@ TEST_F(DrawCommandTest, DrawRefusesARoundDrawnWhileTheDialogWasOpen) {
   DrawByHand(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}});
   SaveAll();
   const auto before = Files();
+  p.Expect(M(MsgANewRoundHasBeen));
 
   const DialogDrawResult r = DrawFromDialog(m, p, {});
 
   EXPECT_TRUE(r.Refused);
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgANewRoundHasBeen)});
   EXPECT_EQ(Files(), before);
 }
 
@@ -185,12 +187,11 @@ TEST_F(DrawCommandTest, DrawRefusesWhenPlayersLeftWhileTheDialogWasOpen) {
   ASSERT_TRUE(Prepare());
   Player(3).StatusCode = 1;  // dropped out meanwhile: 15 left, 16 needed
   const auto before = Files();
+  p.Expect(M(MsgTooFewActivePlayersFor) + "\r16" + M(MsgPlayersIsMinimum));
 
   const DialogDrawResult r = DrawFromDialog(m, p, {});
 
   EXPECT_TRUE(r.Refused);
-  EXPECT_EQ(Texts(),
-            std::vector<std::string>{M(MsgTooFewActivePlayersFor) + "\r16" + M(MsgPlayersIsMinimum)});
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(T().ActivePlayers, 15);
 }
@@ -207,6 +208,7 @@ TEST_F(DrawCommandTest, DrawTakesInAPlayerEnrolledWhileTheDialogWasOpen) {
   T().Players.push_back(late);
   T().PlayerCount = 17;
   T().PlayerRounds.Resize(8, 17);
+  p.Expect("");  // the draw's closing box
 
   const DialogDrawResult r = DrawFromDialog(m, p, {});
 
@@ -221,10 +223,12 @@ TEST_F(DrawCommandTest, RestoreAfterANewDrawBringsBackTheReplacedPairing) {
   const MatchSlot firstTable = T().Matches.at(2, 1);
   p.Answers = {MsgAnswer::Ok};
   ASSERT_TRUE(Prepare());
+  p.Expect("");  // the draw's closing box
   const DialogDrawResult r = DrawFromDialog(m, p, {});
   ASSERT_EQ(r.Draw.Outcome, DrawOutcome::Success);
   p.Messages.clear();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(M(MsgRestoreSuccessfullyPerformed));
 
   RestorePreviousMatchProgram(m, p);
 

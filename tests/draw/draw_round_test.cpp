@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/atomic_file.h"
 #include "core/files/setup_files.h"
 #include "core/files/tournament_files.h"
 #include "core/messages.h"
@@ -85,6 +86,7 @@ TEST_F(DrawRoundTest, SuccessfulSplitDrawCommitsSavesAndReports) {
   Make(10, 5);
   m.T.Setup.RatingAdjusting = 1;
   for (int q = 1; q <= 10; ++q) m.T.Players[static_cast<std::size_t>(q)].Rating = 2000 - q;
+  p.Expect("");  // the closing box
 
   DrawResult result = Draw();
 
@@ -111,8 +113,6 @@ TEST_F(DrawRoundTest, SuccessfulSplitDrawCommitsSavesAndReports) {
   EXPECT_EQ(shown[0], (Lines{"", M(MsgSplitMethodUsed), "", "", M(MsgUpdatingTables)}));
   EXPECT_EQ(shown[1], expected);
 
-  ASSERT_FALSE(p.Messages.empty());
-  EXPECT_EQ(p.Messages.back().Text, "");
   EXPECT_EQ(p.HourglassDepth, 0);
   // The ordinary standings again hold every player.
   for (int k = 1; k <= 10; ++k) EXPECT_GT(m.T.Standings[static_cast<std::size_t>(k)].PlayerNo, 0);
@@ -122,6 +122,7 @@ TEST_F(DrawRoundTest, ByesAreWrittenWithTheByePoints) {
   Make(9, 4);
   m.T.Players[2].UpfrontByes = 1;
   m.T.ActivePlayers = 9;  // G = 8 after the upfront bye
+  p.Expect("");
 
   DrawResult result = Draw();
 
@@ -137,6 +138,8 @@ TEST_F(DrawRoundTest, FailedWriteReportsNoSuccess) {
   Make(4, 2);
   m.DataDir = (dir_ / "missing" / "deeper").string() + "/";
   SetTournamentFilePaths(m);
+  p.Expect(SystemErrorText(ENOENT));
+  p.Expect("");  // the closing box, without a success line in the report
 
   DrawResult result = Draw();
 
@@ -166,6 +169,9 @@ TEST_F(DrawRoundTest, Stop442LeavesNoTraceAndAsksToTryAgainOnlyAboveTheMinimum) 
     const RoundsSnapshot before(m.T);
     p.Messages.clear();
     shown.clear();
+    const std::string expected =
+        planned == 2 ? M(MsgItWasNotPossibleTo) : M(MsgItWasNotPossibleTo) + "\r" + M(MsgPleaseTryAgain);
+    p.Expect(expected);
 
     DrawResult result = Draw();
 
@@ -173,9 +179,6 @@ TEST_F(DrawRoundTest, Stop442LeavesNoTraceAndAsksToTryAgainOnlyAboveTheMinimum) 
     EXPECT_TRUE(RoundsSnapshot(m.T) == before) << "planned " << planned;
     EXPECT_FALSE(AnyFileWritten());
     ASSERT_EQ(p.Messages.size(), 1u);
-    const std::string expected =
-        planned == 2 ? M(MsgItWasNotPossibleTo) : M(MsgItWasNotPossibleTo) + "\r" + M(MsgPleaseTryAgain);
-    EXPECT_EQ(p.Messages[0].Text, expected);
     EXPECT_TRUE(p.Messages[0].Beep);
     EXPECT_TRUE(result.ReportLines.empty());
     ASSERT_EQ(shown.size(), 1u);
@@ -188,6 +191,7 @@ TEST_F(DrawRoundTest, TooFewPlayersShowsTheMinimumAndChangesNothing) {
   Make(16, 8);
   m.T.Players[4].UpfrontByes = 1;
   const RoundsSnapshot before(m.T);
+  p.Expect(M(MsgTooFewActivePlayersFor) + "\r" + M(MsgMinimumNumberIs) + "16");
 
   DrawResult result = Draw();
 
@@ -202,6 +206,7 @@ TEST_F(DrawRoundTest, TooFewPlayersShowsTheMinimumAndChangesNothing) {
 TEST_F(DrawRoundTest, Stop444ShowsTheSystemErrorMessage) {
   Make(6, 3);
   m.T.Players[6].StatusCode = 1;  // ActivePlayers still counts him
+  p.Expect(M(MsgStop3SystemErrorOr));
 
   DrawResult result = Draw();
 
@@ -223,6 +228,7 @@ TEST_F(DrawRoundTest, MatchWinDrawRanksByWinsAndRestoresTheOrdinaryStandings) {
 
   DrawOptions options;
   options.MatchWinPairing = true;
+  p.Expect("");
   DrawResult result = Draw(options);
 
   ASSERT_EQ(result.Outcome, DrawOutcome::Success);
@@ -245,6 +251,7 @@ TEST_F(DrawRoundTest, WholeTournamentThroughTheDrawTheResultEntryAndTheRecount) 
   std::vector<int> byes(22, 0);
 
   for (int h = 1; h <= 8; ++h) {
+    p.Expect("");  // the closing box; the fixed seed draws every round at the first try
     DrawResult result = Draw();
     for (int retry = 0; retry < 10 && result.Outcome == DrawOutcome::Stop442; ++retry) result = Draw();
     ASSERT_EQ(result.Outcome, DrawOutcome::Success) << "round " << h;
@@ -275,6 +282,7 @@ class SeedWatchPlatform : public ScriptedPlatform {
 TEST_F(DrawRoundTest, EachDrawSeedsTheGeneratorBeforeItsFirstPick) {
   Make(5, 2);  // a random round 1 with a bye: picks from the first step on
   SeedWatchPlatform seeded;
+  seeded.Expect("");
 
   ASSERT_EQ(DrawRound(m, seeded, DrawOptions{}).Outcome, DrawOutcome::Success);
   ASSERT_GT(seeded.RandomCalls, 0);
@@ -282,6 +290,7 @@ TEST_F(DrawRoundTest, EachDrawSeedsTheGeneratorBeforeItsFirstPick) {
 
   // A draw that stops seeds as well (round 1 is pending now: stop 444).
   const int before = seeded.RandomCalls;
+  seeded.Expect(M(MsgStop3SystemErrorOr));
   EXPECT_EQ(DrawRound(m, seeded, DrawOptions{}).Outcome, DrawOutcome::Stop444);
   EXPECT_EQ(seeded.seededAfter, (std::vector<int>{0, before}));
 }

@@ -52,6 +52,7 @@ TEST_F(HandCorrectionTest, GatesOfBothCorrections) {
     for (const auto& [gates, expected] :
          {std::pair{RemixGates(), c.remix}, std::pair{TableSwapGates(), c.swap}}) {
       p.Messages.clear();
+      if (expected != 0) p.Expect(M(expected));
       EXPECT_EQ(PassesGates(m, p, gates), expected == 0);
       if (expected == 0) continue;
       ASSERT_EQ(p.Messages.size(), 1u);
@@ -80,6 +81,7 @@ TEST_F(HandCorrectionTest, RemixPairsTheTwoAndTheirOpponents) {
   MakeRoundTwo();
   const int countBefore = T().Setup.OrderedPairingCount;
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(M(MsgPairingSuccessfullySaved));
 
   const RemixOutcome out = PairTwoPlayers(m, p, "12", " 20");
 
@@ -119,6 +121,7 @@ TEST_F(HandCorrectionTest, RemixRefusals) {
         Case{"5", "20", RemixFocus::None, absent5 + "\r"}, Case{"20", "5", RemixFocus::None, absent5}}) {
     p.Messages.clear();
     p.Beeps = 0;
+    if (!c.message.empty()) p.Expect(c.message);
     const RemixOutcome out = PairTwoPlayers(m, p, c.a, c.b);
     EXPECT_FALSE(out.Saved);
     EXPECT_EQ(out.Focus, c.focus) << c.a << " " << c.b;
@@ -137,11 +140,11 @@ TEST_F(HandCorrectionTest, RemixRematchesAreRefused) {
   MakeRoundTwo();
   const auto before = Files();
   // 12 and 11 met in round 1; 11 sits at table 6 against 10.
+  p.Expect(M(MsgThesePlayersMetInRound_136) + "1");
   EXPECT_FALSE(PairTwoPlayers(m, p, "12", "11").Saved);
-  EXPECT_EQ(Texts().back(), M(MsgThesePlayersMetInRound_136) + "1");
   // 7 and 8 met in round 1: re-mixing 12 (against 7) with 6 (against 8).
+  p.Expect(M(MsgCurrentOpponentsHaveMetIn) + "1");
   EXPECT_FALSE(PairTwoPlayers(m, p, "12", "6").Saved);
-  EXPECT_EQ(Texts().back(), M(MsgCurrentOpponentsHaveMetIn) + "1");
   // A cancelled confirmation changes nothing either.
   p.Answers = {MsgAnswer::Cancel};
   EXPECT_FALSE(PairTwoPlayers(m, p, "12", "20").Saved);
@@ -151,8 +154,8 @@ TEST_F(HandCorrectionTest, RemixRematchesAreRefused) {
 TEST_F(HandCorrectionTest, RemixChecksTheGatesAgainAndAFailedWriteUndoes) {
   MakeRoundTwo();
   T().Round.LastResultsRound = 2;  // results entered while the window was open
+  p.Expect(M(MsgSorryResultsForThisRound));
   EXPECT_FALSE(PairTwoPlayers(m, p, "12", "20").Saved);
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgSorryResultsForThisRound)});
   T().Round.LastResultsRound = 1;
 
   std::filesystem::remove(Path("skem.dat"));
@@ -161,6 +164,7 @@ TEST_F(HandCorrectionTest, RemixChecksTheGatesAgainAndAFailedWriteUndoes) {
   const int countBefore = T().Setup.OrderedPairingCount;
   p.Messages.clear();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(SystemErrorText(EISDIR));  // and no success box
 
   EXPECT_FALSE(PairTwoPlayers(m, p, "12", "20").Saved);
 
@@ -168,7 +172,6 @@ TEST_F(HandCorrectionTest, RemixChecksTheGatesAgainAndAFailedWriteUndoes) {
   EXPECT_EQ(T().PlayerRounds.at(2, 12).Opponent, 0);
   EXPECT_EQ(T().Setup.OrderedPairingCount, countBefore);
   EXPECT_EQ(File("kamp.dat"), matchFile);
-  for (const auto& shown : p.Messages) EXPECT_NE(shown.Text, M(MsgPairingSuccessfullySaved));
 }
 
 TEST_F(HandCorrectionTest, SwapListRowsAndClicks) {
@@ -192,6 +195,7 @@ TEST_F(HandCorrectionTest, SwapListRowsAndClicks) {
 TEST_F(HandCorrectionTest, SwapMovesThePairsAndKeepsTheOpponents) {
   MakeRoundTwo();
   const double opponentOf12 = T().PlayerRounds.at(2, 12).Opponent;
+  p.Expect(M(MsgSwapOfTablesSaved));
 
   EXPECT_TRUE(SwapTables(m, p, "4", "9"));
 
@@ -199,7 +203,6 @@ TEST_F(HandCorrectionTest, SwapMovesThePairsAndKeepsTheOpponents) {
   EXPECT_EQ(TableAt(2, 9), std::make_pair(6, 8));
   EXPECT_EQ(T().Matches.at(2, 4).TableNo, 4);
   EXPECT_EQ(T().PlayerRounds.at(2, 12).Opponent, opponentOf12);
-  EXPECT_EQ(Texts(), std::vector<std::string>{M(MsgSwapOfTablesSaved)});
   EXPECT_EQ(TableSwapRows(T())[3], "  4 Player 17               - Player 19");
   Model back;
   ASSERT_TRUE(testing::ReadBack(m, p, back));

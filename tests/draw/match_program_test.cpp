@@ -39,9 +39,9 @@ TEST_F(MatchProgramTest, GatesAndRoundChoice) {
   Make(8, 4);
   for (int report : {ReportViewByTable, ReportViewByPlayer, ReportPrintByTable, ReportPrintByPlayer}) {
     p.Messages.clear();
-    EXPECT_FALSE(PassesGates(m, p, MatchProgramGates(report)));
     const bool view = report < 10;
-    EXPECT_EQ(Texts(), Lines{M(view ? MsgThereIsNoMatchProgram : MsgNoMatchProgramYet)});
+    p.Expect(M(view ? MsgThereIsNoMatchProgram : MsgNoMatchProgramYet));
+    EXPECT_FALSE(PassesGates(m, p, MatchProgramGates(report)));
   }
   T().Round.CurrentRound = 3;
   T().Round.RoundsCompleted = 2;

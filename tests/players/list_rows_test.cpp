@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entry_fixture.h"
+#include "messages/message_names.h"
+#include "messages/message_table.h"
 
 namespace tavrock {
 
@@ -115,6 +117,7 @@ TEST_F(ListRows, AFailedWriteChangesNothingInMemory) {
   m.T.PreRegCount = 4;
   m.T.PreRegFileUnreadable = true;  // its writer refuses to replace it
   dir.Write("K417delt.pre", "kept");
+  p.Expect(GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre");
   EXPECT_FALSE(SavePreRegistrationsFromList(m, p, list));
   EXPECT_EQ(m.T.PreRegCount, 4);
   EXPECT_EQ(Read("delt.pre"), "kept");

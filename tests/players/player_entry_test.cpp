@@ -194,6 +194,7 @@ TEST_F(Entry, BadEntriesLeaveTheFilesAsTheyWere) {
   };
   for (const Case& c : cases) {
     const int beeps = p.Beeps;
+    if (c.Boxes.Text3 == "DK1") p.Expect("DCI DK1 is already registered for\rplayer 1 Anne");
     e.Boxes = c.Boxes;
     e.Enter();
     EXPECT_EQ(e.Focus, c.Focus) << c.Boxes.Text2 << "|" << c.Boxes.Text3;
@@ -213,6 +214,7 @@ TEST_F(Entry, AFullFieldRefusesAndWritesThePlayers) {
   Type("Bo");
   e.Enter();
   Type("Cy");
+  p.Expect("Sorry, no more players\rMaximum 2 has been reached");
   e.Enter();
   EXPECT_EQ(m.T.PlayerCount, 2);
   ASSERT_FALSE(p.Messages.empty());
@@ -223,6 +225,7 @@ TEST_F(Entry, AFullFieldRefusesAndWritesThePlayers) {
   EXPECT_EQ(e.Boxes.Text2, "Cy");
 
   // The next activation of the window closes it.
+  p.Expect("Sorry, no more players\rMaximum 2 has been reached");
   e.Activate();
   EXPECT_TRUE(e.CloseRequested);
   EXPECT_EQ(p.Messages.back().Icon, MsgIcon::Information);
@@ -241,6 +244,8 @@ TEST_F(Entry, PreRegistrationWritesTheFileAtOnceAndKeepsTheBoxes) {
   EXPECT_EQ(e.Mode, EntryMode::PreRegisterMode);
   EXPECT_EQ(m.T.PreRegCount, 1);
   Type("Yan", "2");
+  p.Expect("DCI 2 is already pre-registered for\r" + e.List2.At(0).Text +
+           "\r\rPlease delete the pre-registration or enter the correct DCI");
   e.Enter();  // the code "2" twice is a duplicate
   EXPECT_EQ(e.List2.Count(), 1);
   EXPECT_EQ(LastMessage(), "DCI 2 is already pre-registered for\r" + e.List2.At(0).Text +
@@ -254,6 +259,9 @@ TEST_F(Entry, PreRegistrationOfAnEnrolledMemberNumber) {
   PlayerEntry& e = Open();
   e.SelectMode(EntryMode::PreRegisterMode);
   Type("Bo", "DK1");
+  p.Expect(
+      "DCI DK1 is already registered for\rplayer 1 Anne\r\rEither change the registration or enter the "
+      "correct DCI");
   e.Enter();
   EXPECT_EQ(LastMessage(),
             "DCI DK1 is already registered for\rplayer 1 Anne\r\rEither change the registration or enter the "
@@ -336,6 +344,7 @@ TEST_F(Entry, ChangeOfAMemberNumberHeldByAnother) {
   e.SelectMode(EntryMode::ChangeEnrolledMode);
   EnterNumber(2);
   e.Boxes.Text3 = "DK1";
+  p.Expect("This DCI is already registered for\rplayer 1 Anne");
   e.Enter();
   EXPECT_EQ(LastMessage(), "This DCI is already registered for\rplayer 1 Anne");
   EXPECT_EQ(m.T.Players[2].MemberNo, "DK2");
@@ -360,6 +369,7 @@ TEST_F(Entry, DeletionBeforeTheFirstDraw) {
   EXPECT_EQ(e.List1.At(1).Text, "Player 2                  2 Deleted");
   e.SelectMode(EntryMode::DeleteMode);
   EnterNumber(2);
+  p.Expect(GetMessage(MsgThisPlayerIsDeletedAlready, 1));
   e.Enter();
   EXPECT_EQ(LastMessage(), GetMessage(MsgThisPlayerIsDeletedAlready, 1));
 }
@@ -425,6 +435,7 @@ TEST_F(Entry, DropOutOnceTheSwissPartIsComplete) {
             "According to setup the tournament is completed.\rA deletion now will remove the player from the "
             "standings. Please confirm");
   EXPECT_EQ(m.T.Players[3].StatusCode, 6);
+  p.Expect(GetMessage(MsgTheTournamentIsOver, 1));
   e.SelectMode(EntryMode::ReEntryMode);
   EXPECT_EQ(LastMessage(), GetMessage(MsgTheTournamentIsOver, 1));
   EXPECT_EQ(e.Mode, EntryMode::DeleteMode);
@@ -442,6 +453,7 @@ TEST_F(Entry, ReEntryBetweenRoundsAndWithTheNextRoundDrawn) {
   e.SelectMode(EntryMode::ReEntryMode);
   EnterNumber(4);
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("OK, re-entry implemented");
   e.Enter();
   EXPECT_EQ(p.Messages[p.Messages.size() - 2].Text,
             GetMessage(MsgYouCanMakeReEntry, 1) + "\r\rPlease confirm");
@@ -458,6 +470,7 @@ TEST_F(Entry, ReEntryBetweenRoundsAndWithTheNextRoundDrawn) {
   e.SelectMode(EntryMode::ReEntryMode);
   EnterNumber(4);
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("OK, re-entry implemented\rMatch program for round 4 has been deleted.");
   e.Enter();
   EXPECT_EQ(LastMessage(), "OK, re-entry implemented\rMatch program for round 4 has been deleted.");
   EXPECT_EQ(m.T.Round.CurrentRound, 3);
@@ -475,6 +488,7 @@ TEST_F(Entry, ReEntryOfAPlayerWithAResultInThePendingRoundKeepsTheRound) {
   e.SelectMode(EntryMode::ReEntryMode);
   EnterNumber(1);
   p.Answers = {MsgAnswer::Ok};
+  p.Expect("OK, re-entry implemented");
   e.Enter();
   // Asked for the re-entry alone: the round is not drawn again.
   ASSERT_EQ(p.Messages.size(), 2u);
@@ -511,6 +525,7 @@ TEST_F(Entry, ReEntryThatCannotBeSavedChangesNothing) {
   EnterNumber(4);
   p.Messages.clear();
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(SystemErrorText(EISDIR));
   e.Enter();
   ASSERT_EQ(p.Messages.size(), 2u);  // the question, then the error
   EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
@@ -533,10 +548,12 @@ TEST_F(Entry, ReEntryRefusals) {
   e.SelectMode(EntryMode::ReEntryMode);
   EnterNumber(2);
   p.Answers = {MsgAnswer::Ok};
+  p.Expect(GetMessage(MsgReEntryNOTPossible, 1));
   e.Enter();
   EXPECT_EQ(LastMessage(), GetMessage(MsgReEntryNOTPossible, 1));
   EXPECT_EQ(m.T.Players[2].StatusCode, 3);
   EnterNumber(1);
+  p.Expect(GetMessage(MsgThisPlayerIsNotDeleted, 1));
   e.Enter();
   EXPECT_EQ(LastMessage(), GetMessage(MsgThisPlayerIsNotDeleted, 1));
 }
@@ -551,6 +568,7 @@ TEST_F(Entry, LateEnrolmentPairsTheByeInAnOddField) {
   e.AutoSave = false;  // the player file is written with the round files anyway
   Type("Late Comer");
   p.Inputs = {std::string("2")};
+  p.Expect(GetMessage(MsgLatePlayerEnrolled, 1));
   e.Enter();
   EXPECT_NE(p.InputPrompts.back().find(GetMessage(Msg2PairTheByeWith, 1)), std::string::npos);
   EXPECT_EQ(m.T.PlayerCount, 10);
@@ -603,6 +621,7 @@ TEST_F(Entry, LateEnrolmentOnAFullDiskChangesNothing) {
   {
     // The player and setup files fit, the player-round file does not.
     testing::FileSizeLimit limit(300);
+    p.Expect(SystemErrorText(EFBIG));
     e.Enter();
   }
   ASSERT_EQ(p.Messages.size(), 1u);
@@ -618,6 +637,7 @@ TEST_F(Entry, LateEnrolmentOnAFullDiskChangesNothing) {
   EXPECT_EQ(files(), filesBefore);
 
   p.Inputs = {std::string("2")};
+  p.Expect(GetMessage(MsgLatePlayerEnrolled, 1));
   e.Enter();
   EXPECT_EQ(m.T.PlayerCount, 10);
   EXPECT_EQ(LastMessage(), GetMessage(MsgLatePlayerEnrolled, 1));
@@ -631,6 +651,7 @@ TEST_F(Entry, LateEnrolmentInAnEvenFieldGivesABye) {
   PlayerEntry& e = Open();
   Type("Late");
   p.Inputs = {std::string("2")};
+  p.Expect(GetMessage(MsgLatePlayerEnrolled, 1));
   e.Enter();
   EXPECT_NE(p.InputPrompts.back().find(GetMessage(Msg2AwardTheLatePlayer, 1)), std::string::npos);
   EXPECT_EQ(m.T.PlayerRounds.at(1, 11).Opponent, ByeMarker);
@@ -644,6 +665,7 @@ TEST_F(Entry, LateEnrolmentAnswers) {
   PlayerEntry& e = Open();
   Type("Late", "", "", "1");
   p.Inputs = {std::string("2")};  // a bye by "2" while he has upfront byes
+  p.Expect(GetMessage(MsgError, 1));
   e.Enter();
   EXPECT_EQ(LastMessage(), GetMessage(MsgError, 1));
   EXPECT_EQ(e.Focus, EntryControl::Text9);
@@ -669,6 +691,7 @@ TEST_F(Entry, LateEnrolmentAnswers) {
 
   Type("Late");
   p.Inputs = {std::string("1")};
+  p.Expect("Match program for round 1 has been deleted\rPlease enroll the late player and make a new draw");
   e.Enter();
   EXPECT_EQ(LastMessage(),
             "Match program for round 1 has been deleted\rPlease enroll the late player and make a new draw");
@@ -695,6 +718,7 @@ TEST_F(Entry, APreRegisteredPlayerWhoseMoveCannotBeSavedStaysPreRegistered) {
   {
     // The player and setup files fit, the pre-registration file does not.
     testing::FileSizeLimit limit(300);
+    p.Expect(SystemErrorText(EFBIG));
     e.List2DoubleClick(0);
   }
   ASSERT_EQ(p.Messages.size(), 1u);
@@ -745,18 +769,21 @@ TEST_F(Entry, DoubleClickRefusals) {
   AddPlayer("X", 0, "12345");
   dir.Write("K417delt.pre", "\"Al\",0,0,\"12345\",0\r\n");
   PlayerEntry& e = Open();
+  p.Expect("DCI 12345 is already registered for\rplayer 1 X\r\rPlease correct the wrong registration");
   e.List2DoubleClick(0);
   EXPECT_EQ(LastMessage(),
             "DCI 12345 is already registered for\rplayer 1 X\r\rPlease correct the wrong registration");
   EXPECT_EQ(e.List2.Count(), 1);
 
   m.T.Setup.Capacity = 1;  // the field is full: refused as at the keyboard
+  p.Expect("Sorry, no more players\rMaximum 1 has been reached");
   e.List2DoubleClick(0);
   EXPECT_EQ(LastMessage(), "Sorry, no more players\rMaximum 1 has been reached");
   EXPECT_EQ(m.T.PlayerCount, 1);
 
   m.T.Setup.Capacity = PlayerCapacity;
   m.T.Round.CurrentRound = 1;
+  p.Expect(GetMessage(MsgYouCanNotEnrollPlayers_390, 1));
   e.List2DoubleClick(0);
   EXPECT_EQ(LastMessage(), GetMessage(MsgYouCanNotEnrollPlayers_390, 1));
   EXPECT_EQ(e.Mode, EntryMode::EnrollMode);
@@ -767,6 +794,7 @@ TEST_F(Entry, APlayerFileThatCannotBeWrittenKeepsThePreRegistration) {
   dir.Write("K417delt.pre", "\"Al\",0,0,\" \",0\r\n");
   dir.MakeUnreadable("K417delt.dat");  // a directory under the file's name
   PlayerEntry& e = Open();
+  p.Expect(SystemErrorText(EISDIR));
   e.List2DoubleClick(0);
   EXPECT_EQ(m.T.PlayerCount, 0);
   EXPECT_EQ(e.List2.Count(), 1);
@@ -781,6 +809,7 @@ TEST_F(Entry, RightButtonDeletesTheRowUnderThePointer) {
   EXPECT_EQ(Read("delt.pre"), "\"Al\",0,0,\" \",0\r\n\"Cy\",0,0,\" \",0\r\n");
   EXPECT_EQ(m.T.PreRegCount, 2);
   m.T.PreRegFileUnreadable = true;  // a write that fails keeps the row
+  p.Expect(GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre");
   e.List2RightButton(0);
   EXPECT_EQ(e.List2.Count(), 2);
   m.T.PreRegFileUnreadable = false;
@@ -808,6 +837,7 @@ TEST_F(Entry, ChangeOfAPreRegistration) {
   m.T.PreRegFileUnreadable = true;  // the write fails: list and file stay
   e.List2DoubleClick(0);
   e.Boxes.Text2 = "Dan";
+  p.Expect(GetMessage(MsgReadErrorPleaseCheckThe, 1) + "\r" + dir.Path() + "K417delt.pre");
   e.Enter();
   EXPECT_EQ(e.List2.Count(), 2);
   EXPECT_EQ(e.List2.At(0).Text, before);
@@ -842,6 +872,7 @@ TEST_F(Entry, ModesRefusedByThePhase) {
   EXPECT_FALSE(e.SearchShown());
   EXPECT_TRUE(e.PreRegPartShown());
   EXPECT_EQ(e.Label4, GetMessage(MsgEnrollmentOfPreRegisteredPlayers, 1));
+  p.Expect(GetMessage(MsgYouCanNotPreRegister_396, 1));
   e.SelectMode(EntryMode::PreRegisterMode);
   EXPECT_EQ(LastMessage(), GetMessage(MsgYouCanNotPreRegister_396, 1));
   EXPECT_EQ(e.Mode, EntryMode::ChangeEnrolledMode);
@@ -858,6 +889,7 @@ TEST_F(Entry, ModesRefusedByThePhase) {
   EXPECT_FALSE(later.PreRegPartShown());
   EXPECT_FALSE(later.LeftShown());
   EXPECT_EQ(later.Boxes.Text1, "");
+  p.Expect(GetMessage(MsgYouCanNotEnrollPlayers_395, 1));
   later.SelectMode(EntryMode::EnrollMode);
   EXPECT_EQ(LastMessage(), GetMessage(MsgYouCanNotEnrollPlayers_395, 1));
   EXPECT_EQ(later.Mode, EntryMode::ChangeEnrolledMode);
@@ -870,6 +902,7 @@ TEST_F(Entry, SecondTournamentOfADouble) {
   PlayerEntry& e = Open();
   EXPECT_FALSE(e.PreRegPartShown());
   EXPECT_EQ(e.List2.Count(), 0);
+  p.Expect(GetMessage(MsgSorryPreRegistrationForTournament, 1));
   e.SelectMode(EntryMode::PreRegisterMode);
   EXPECT_EQ(LastMessage(), GetMessage(MsgSorryPreRegistrationForTournament, 1));
   EXPECT_EQ(e.Mode, EntryMode::EnrollMode);

@@ -207,6 +207,7 @@ TEST_F(PlayerListPrintoutsTest, PreRegistrationGateReadsTheFileAgain) {
   SetTournamentFilePaths(m);
   MakeField(true, true);
   AddPreReg("In Memory Only", "1", 1600, 0);
+  p.Expect("Sorry, no pre-registed players found");
   EXPECT_FALSE(PassesPreRegistrationPrintGates(m, p));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, "Sorry, no pre-registed players found");
@@ -218,6 +219,7 @@ TEST_F(PlayerListPrintoutsTest, PreRegistrationGateReadsTheFileAgain) {
   EXPECT_TRUE(PassesPreRegistrationPrintGates(m, p));
   EXPECT_EQ(m.T.PreRegCount, 1);
   Model none;
+  p.Expect("No active tournament loaded");
   EXPECT_FALSE(PassesPreRegistrationPrintGates(none, p));
   EXPECT_EQ(p.Messages.back().Text, "No active tournament loaded");
   std::filesystem::remove_all(dir);

@@ -17,6 +17,8 @@ using testing::PlayerListsTest;
 
 TEST_F(PlayerListsTest, GatesRefuseWithoutTournamentOrPlayers) {
   Model none;
+  p.Expect("No active tournament loaded");
+  p.Expect("No players enrolled yet");
   EXPECT_FALSE(PassesGates(none, p, PlayerListGates()));
   EXPECT_FALSE(PassesGates(m, p, PlayerListGates()));
   EXPECT_EQ(p.MessageTexts(), (Row{"No active tournament loaded", "No players enrolled yet"}));

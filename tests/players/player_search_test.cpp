@@ -45,6 +45,8 @@ class PlayerSearchTest : public ::testing::Test {
 
 TEST_F(PlayerSearchTest, GatesRefuseWithoutTournamentOrPlayers) {
   Model none;
+  p.Expect("No active tournament loaded");
+  p.Expect("No players enrolled yet");
   EXPECT_FALSE(PassesGates(none, p, PlayerSearchGates()));
   EXPECT_FALSE(PassesGates(m, p, PlayerSearchGates()));
   EXPECT_EQ(p.MessageTexts(), (Lines{"No active tournament loaded", "No players enrolled yet"}));

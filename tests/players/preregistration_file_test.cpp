@@ -19,9 +19,11 @@ namespace {
 
 class PreRegImportTest : public EntryFixture {
  protected:
-  // Imports `content` written to a file of its own.
+  // Imports `content` written to a file of its own. Every import ends with
+  // one box, which the tests read with LastMessage().
   bool Import(const std::string& content) {
     dir.Write("club.txt", content);
+    p.Answers.push_back(MsgAnswer::Ok);
     return ImportPreRegistrations(m, p, dir.Path() + "club.txt");
   }
   std::string LastMessage() const { return p.Messages.empty() ? "" : p.Messages.back().Text; }
@@ -192,6 +194,7 @@ TEST_F(PreRegImportTest, AnEmptyFileChangesNothing) {
 
 TEST_F(PreRegImportTest, AMissingFileChangesNothing) {
   dir.Write("K417delt.pre", Old);
+  p.Expect(GetMessage(MsgFileNotFoundOrDrive, 1));
   EXPECT_FALSE(ImportPreRegistrations(m, p, dir.Path() + "nothing.txt"));
   EXPECT_EQ(LastMessage(), GetMessage(MsgFileNotFoundOrDrive, 1));
   EXPECT_TRUE(p.Messages.back().Beep);

@@ -120,6 +120,7 @@ TEST_F(RatingsUpdateTest, GoodFileSetsEveryRatingAndSwitchesToRatingAdjusting) {
       WriteRatings("\"00012345\",1800\r\n12345,2100\r\n54321,1000\r\n00012345,1900\r\n"
                    "77777,3000\r\n88888,1650\r\n12345,2999\r\n"));
   p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok};  // the instructions, the switch to rating-adjusting
+  p.Expect("Enrolled: 4 ratings updated\rPre-regs: 1 ratings updated");
   Run();
   EXPECT_EQ(p.MessageTexts(),
             (Lines{kIntro,
@@ -158,6 +159,7 @@ TEST_F(RatingsUpdateTest, AnUpdateThatCannotBeSavedChangesNothing) {
   fs::create_directory(dir / "K417delt.dat");
   p.Files.push_back(WriteRatings("12345,2100\r\n54321,1000\r\n"));
   p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  p.Expect(SystemErrorText(EISDIR));
   Run();
   ASSERT_EQ(p.MessageTexts().size(), 3u);
   EXPECT_EQ(p.MessageTexts().back(), SystemErrorText(EISDIR));
@@ -183,6 +185,8 @@ class RatingsFiles : public RatingsUpdateTest, public ::testing::WithParamInterf
 TEST_P(RatingsFiles, AcceptedFilesGiveTheirRatings) {
   MakeField(true);
   p.Files.push_back(WriteRatings(GetParam().Bytes));
+  p.Expect(kIntro);
+  p.Expect(GetParam().Summary);
   Run();
   ASSERT_EQ(p.Messages.size(), 2u) << p.MessageTexts().back();
   EXPECT_EQ(p.Messages[1].Text, GetParam().Summary);
@@ -221,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RatingsUpdateTest, NoMatchBeepsAndNamesTheNumberSystem) {
   MakeField(true);
   p.Files.push_back(WriteRatings("11111,1500\r\n"));
+  p.Expect(kIntro);
+  p.Expect("No matching TSB-Numbers. No ratings updated.");
   Run();
   EXPECT_EQ(p.Messages.back().Text, "No matching TSB-Numbers. No ratings updated.");
   EXPECT_TRUE(p.Messages.back().Beep);
@@ -243,6 +249,8 @@ TEST_P(RefusedFiles, ChangeNothing) {
   const auto before = Files();
   const std::vector<int> ratings = Ratings();
   p.Files.push_back(WriteRatings(GetParam().Bytes));
+  p.Expect(kIntro);
+  p.Expect(GetParam().Message);
   Run();
   EXPECT_EQ(p.MessageTexts(), (Lines{kIntro, GetParam().Message}));
   EXPECT_TRUE(p.Messages.back().Beep);
@@ -276,6 +284,10 @@ TEST_F(RatingsUpdateTest, TooBigIsRefusedBeforeItIsRead) {
   std::string bytes;
   while (bytes.size() <= MaxRatingsFileBytes) bytes += "12345,1800\r\n";
   p.Files.push_back(WriteRatings(bytes));
+  p.Expect(kIntro);
+  p.Expect(
+      "Sorry, this file is either too big (please split)\ror it has more fields than just TSB-Number "
+      "and rating.");
   Run();
   EXPECT_EQ(p.MessageTexts().back(),
             "Sorry, this file is either too big (please split)\ror it has more fields than just TSB-Number "
@@ -309,6 +321,7 @@ TEST_P(Answers, OnlyBothOksChangeAnything) {
                                           : std::nullopt);
   p.Answers.push_back(MsgAnswer::Ok);  // the instructions
   for (MsgAnswer a : GetParam().Answers) p.Answers.push_back(a);
+  if (GetParam().Changed) p.Expect("Enrolled: 1 ratings updated\rPre-regs: 0 ratings updated");
   Run();
   if (!GetParam().Changed) {
     EXPECT_EQ(Files(), before);
@@ -340,11 +353,14 @@ TEST_F(RatingsUpdateTest, QuestionsComeAfterTheFileIsRead) {
   MakeField();
   b->PendingTable(1, 1, 2).PendingTable(1, 3, 5);
   p.Files.push_back(WriteRatings("12345,900\r\n"));
+  p.Expect(kIntro);
+  p.Expect("Invalid values. Please check the file of ratings");
   Run();
   EXPECT_EQ(p.MessageTexts(), (Lines{kIntro, "Invalid values. Please check the file of ratings"}));
   p.Messages.clear();
   p.Files.push_back(WriteRatings("12345,1900\r\n"));
   p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok};
+  p.Expect("Enrolled: 1 ratings updated\rPre-regs: 0 ratings updated");
   Run();
   ASSERT_EQ(p.Messages.size(), 4u);
   EXPECT_EQ(p.Messages[1].Text, "Please confirm deletion of match program for round 1");
@@ -356,6 +372,10 @@ TEST_F(RatingsUpdateTest, QuestionsComeAfterTheFileIsRead) {
 
 TEST_F(RatingsUpdateTest, GatesInTheirOrder) {
   Model none;
+  for (const char* refusal :
+       {"No active tournament loaded", "No players enrolled yet", "Must be a sanctioned tournament",
+        "Too late to update ratings with any effect"})
+    p.Expect(refusal);
   EXPECT_FALSE(PassesGates(none, p, RatingsUpdateGates()));
   EXPECT_FALSE(PassesGates(m, p, RatingsUpdateGates()));
   b->Rounds(4).Players(4).Table(1, 1, 2, 2, 0).Table(1, 3, 4, 2, 0);

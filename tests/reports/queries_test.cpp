@@ -109,8 +109,12 @@ TEST(Certificate, RefusalBeforeTheEnd) {
   TournamentBuilder b(m);
   b.Players(4).Rounds(3).Table(1, 1, 2, 2, 0).Table(1, 3, 4, 2, 0);
   ScriptedPlatform p;
+  p.Expect(
+      "This certificate is available when the tournament is completed\rMaybe your setup is not correct "
+      "(number of rounds)");
   EXPECT_FALSE(PassesGates(m, p, CertificateGates()));
   b.PendingTable(2, 1, 3);
+  p.Expect("This certificate is available when the tournament is completed\r");
   EXPECT_FALSE(PassesGates(m, p, CertificateGates()));
   EXPECT_EQ(p.MessageTexts(),
             (std::vector<std::string>{"This certificate is available when the tournament is completed\r"

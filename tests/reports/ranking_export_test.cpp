@@ -108,6 +108,7 @@ TEST(RankingExport, GatesAndTheQuestionBeforeTheEnd) {
   p.Answers = {MsgAnswer::Ok};
   EXPECT_TRUE(ConfirmRankingExport(m, p));
   m.T.Setup.RatingAdjusting = 0;
+  p.Expect("According to Setup this tournament is not rating adjusting");
   EXPECT_FALSE(PassesGates(m, p, RankingExportGates()));
   EXPECT_EQ(p.Messages.back().Text, "According to Setup this tournament is not rating adjusting");
   EXPECT_FALSE(p.Messages.back().Beep);
@@ -118,12 +119,15 @@ TEST(RankingExport, SavesInTheDataDirectoryAndAFailedWriteKeepsTheOldFile) {
   Model m = OneMatch(1, "", 2, "");
   m.DataDir = dir.Path();
   ScriptedPlatform p;
+  p.Expect(
+      "Match file for the Ranking System successfully saved as RKRXA123.DAT\rin your application directory.");
   EXPECT_TRUE(SaveRankingSystemFile(m, p, false));
   EXPECT_EQ(dir.Read("RKRXA123.dat"), "\"20261220\"\r\n2,1,2,1,\" \"\r\n");
   EXPECT_EQ(p.HourglassDepth, 0);
   dir.Write("RKRXA123.dat", "old export\r\n");
   {
     testing::FileSizeLimit limit(5);
+    p.Expect("File too large");
     EXPECT_FALSE(SaveRankingSystemFile(m, p, false));
   }
   EXPECT_EQ(dir.Read("RKRXA123.dat"), "old export\r\n");

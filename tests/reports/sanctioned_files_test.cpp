@@ -59,6 +59,7 @@ TEST(SanctionedFiles, MakeFileWritesBothAndCountsTheMatches) {
   testing::ReportCase c = Sanctioned();
   ScriptedPlatform p;
   p.Files = {dir.Path() + "TRP_x", dir.Path() + "MAL_x"};
+  p.Expect("The files are ready.\r17 match results were saved.");
   EXPECT_EQ(MakeSanctionedFiles(c.M, p, true), FileStep::Written);
   EXPECT_EQ(dir.Read("TRP_x"), BuildTournamentReportFile(c.M, true).Content);
   EXPECT_EQ(dir.Read("MAL_x"), BuildMasterListFile(c.M));
@@ -83,12 +84,13 @@ TEST(SanctionedFiles, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
     dir.Write("TRP_x", "old report\r\n");
     dir.Write("MAL_x", "old list\r\n");
     ScriptedPlatform p;
-    p.Files = {dir.Path() + "TRP_x", dir.Path() + "MAL_x"};
+    p.Answers = {MsgAnswer::Ok};  // the failure's box, read below
     if (failing == 0) {
+      p.Files = {dir.Path() + "TRP_x"};  // the master list is not asked for
       testing::FileSizeLimit limit(100);
       EXPECT_EQ(MakeSanctionedFiles(c.M, p, true), FileStep::Failed);
-      EXPECT_EQ(p.Files.size(), 1u);  // the master list was not asked for
     } else {
+      p.Files = {dir.Path() + "TRP_x", dir.Path() + "MAL_x"};
       // The report file fits, the master list does not.
       c.M.T.Setup.EventId = "EV";
       c.M.T.Round.RoundsCompleted = 0;

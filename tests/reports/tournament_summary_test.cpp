@@ -107,6 +107,7 @@ TEST(TournamentSummary, TheViewDropsAProvisionalPairingOnly) {
         for (int stage = 1; stage <= 4; ++stage) grid.at(slot, 3 * stage) = 0;
     ASSERT_EQ(WritePlayoffFileAt(c.M.T.PlayoffPath, 4, grid), "");
     ScriptedPlatform p;
+    p.Expect("According to Setup the tournament is not completed yet");
     EXPECT_TRUE(ConfirmSummaryView(c.M, p));
     EXPECT_EQ(dir.Exists("K417elim.dat"), decided);
     ASSERT_EQ(p.Messages.size(), 1u);
@@ -122,12 +123,15 @@ TEST(TournamentSummary, NoSummaryWithoutACompletedRoundOrWithSevenActivePlayers)
   c.M.DataDir = "/nonexistent/";
   c.M.T.Setup.RoundsPlanned = 4;
   c.M.T.Round.RoundsCompleted = 0;
+  p.Expect("According to Setup the tournament is not completed yet");
   EXPECT_FALSE(ConfirmSummaryView(c.M, p));
   EXPECT_EQ(p.Messages.size(), 1u);
   c.M.T.Round.RoundsCompleted = 3;
   c.M.T.Setup.RoundsPlanned = 3;
   c.M.T.ActivePlayers = 7;
+  p.Expect("Less than 8 active players left");
   EXPECT_FALSE(ConfirmSummaryView(c.M, p));
+  p.Expect("Less than 8 active players left");
   EXPECT_FALSE(ConfirmSummaryPrint(c.M, p));
   EXPECT_EQ(p.MessageTexts().back(), "Less than 8 active players left");
   EXPECT_TRUE(p.Messages.back().Beep);

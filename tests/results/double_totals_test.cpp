@@ -127,6 +127,7 @@ TEST(CalcDoubleTotalsTest, BrokenOrMissingStandingsFilesComputeNothing) {
     if (!c.FirstMissing) f.Dir.Write("D100slut.dat", c.First);
     if (!c.OwnMissing) f.Dir.Write("D101slut.dat", c.Own);
     f.Dir.Write("D101dtot.dat", "old");
+    f.P.Expect(c.Message);
     const DoubleTotalsResult r = CalcDoubleTotals(f.M, f.P);
     EXPECT_FALSE(r.Calculated) << c.Name;
     EXPECT_TRUE(r.Order.empty()) << c.Name;
@@ -141,6 +142,9 @@ TEST(CalcDoubleTotalsTest, AMissingRoundStateOfTheFirstTournament) {
   std::filesystem::remove(f.Dir.Path() + "D100rund.dat");
   f.Dir.Write("D100slut.dat", "1,9,20,0,0,0\r\n");
   f.Dir.Write("D101slut.dat", "1,9,20,0,0,0\r\n");
+  f.P.Expect(
+      "File of total points for tournament D100 not found\rThe program is unable to calculate the combined "
+      "standings");
   EXPECT_FALSE(CalcDoubleTotals(f.M, f.P).Calculated);
   EXPECT_EQ(f.P.Messages.size(), 1u);
   EXPECT_FALSE(f.Dir.Exists("D101dtot.dat"));

@@ -116,6 +116,8 @@ TEST(PrintPlayoffBracketTest, NoSeedingListOrACancelledDialogBeeps) {
   EXPECT_EQ(f.P.Beeps, 3);
   EXPECT_TRUE(f.P.PrintJobs.empty());
   EXPECT_TRUE(f.P.Messages.empty());
+  EXPECT_EQ(f.P.Printers.size(), 1u);  // no print dialog either
+  f.P.Printers.clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/file_fixture.h"
+#include "core/files/atomic_file.h"
 #include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "scripted_platform.h"

@@ -112,6 +112,7 @@ TEST_P(PairingRefusalTest, ChangesNothing) {
   f.Dir.Write("krxsepo.dat", "old list");
   f.M.T.PlayoffSize = 8;
   f.M.T.Playoff.at(1, 2) = 7;
+  if (!message.empty()) f.P.Expect(message);
   EXPECT_EQ(BuildPlayoffPairing(f.M, f.P, typed).Result, result);
   EXPECT_EQ(f.P.Beeps, 1);
   EXPECT_EQ(f.P.MessageTexts(),
@@ -145,6 +146,7 @@ TEST(BuildPlayoffPairingTest, AFailedWriteOfThePlayoffFileChangesNothingAndSaysS
   f.Dir.Write("krxsepo.dat", "old list");
   f.Dir.MakeUnreadable("P100elim.dat");  // a directory: the new file cannot take its name
   f.M.T.PlayoffSize = 0;
+  f.P.Expect(SystemErrorText(EISDIR));
   EXPECT_EQ(BuildPlayoffPairing(f.M, f.P, "4").Result, PairingResult::WriteFailed);
   EXPECT_EQ(f.P.Messages.size(), 1u);
   EXPECT_TRUE(f.P.Messages[0].Beep);
@@ -203,6 +205,7 @@ TEST(ExchangePlayoffPlayersTest, AFailedWriteTakesTheExchangeBack) {
   f.Dir.MakeUnreadable("P100elim.dat");
   ExchangePlayoffPlayers(f.M, f.P, out.ListRows, 1);
   const std::vector<std::string> marked = out.ListRows;
+  f.P.Expect(SystemErrorText(EISDIR));
   EXPECT_EQ(ExchangePlayoffPlayers(f.M, f.P, out.ListRows, 5), ExchangeResult::Failed);
   EXPECT_EQ(out.ListRows, marked);
   EXPECT_EQ(f.SeedingFile(), seeding);

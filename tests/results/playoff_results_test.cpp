@@ -192,6 +192,7 @@ TEST(PlayoffEntryTest, AFailedWriteTakesTheEntryBack) {
   Seeded f(4, 4);
   std::filesystem::remove(f.Dir.Path() + "P100elim.dat");
   f.Dir.MakeUnreadable("P100elim.dat");
+  f.P.Expect(SystemErrorText(EISDIR));
   const PlayoffEntryOutcome out = f.Enter("1", "2", "0");
   EXPECT_EQ(f.Score(1, 1), 0);
   EXPECT_EQ(f.Player(1, 2), 0);

@@ -303,7 +303,7 @@ TEST_F(ResultEntryTest, AChangeIsAskedWhicheverPlayerHasThePoints) {
     SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
     m = Model{};
     MakeRoundOne(m);
-    p = ScriptedPlatform{};
+    p.Reset();
     ASSERT_EQ(EnterCurrentRoundResult(m, p, 1, a, b, 0), EntryOutcome::Stored);
     p.Answers.push_back(MsgAnswer::Cancel);
     EXPECT_EQ(EnterCurrentRoundResult(m, p, 1, 9, 0, 0), EntryOutcome::Cancelled);

@@ -192,6 +192,7 @@ class ResultsImportTest : public ::testing::Test {
 };
 
 TEST_F(ResultsImportTest, NoDiskette) {
+  f.p.Expect("Valid data file not found or diskette drive not ready");
   const ResultsImport r = ImportResultsFile(f.m, f.p, false);
   EXPECT_FALSE(r.Read);
   EXPECT_EQ(f.p.MessageTexts(),
@@ -202,6 +203,7 @@ TEST_F(ResultsImportTest, NoDiskette) {
 
 TEST_F(ResultsImportTest, MissingFile) {
   Insert("OTHER.DAT", "K417,1\r1,6,3\r");
+  f.p.Expect("Valid data file not found or diskette drive not ready");
   EXPECT_FALSE(ImportResultsFile(f.m, f.p, false).Read);
   EXPECT_EQ(f.p.MessageTexts(),
             (std::vector<std::string>{"Valid data file not found or diskette drive not ready"}));
@@ -253,6 +255,7 @@ TEST_F(ResultsImportTest, AllRefusedStillRecountsButKeepsLastResultsRound) {
 
 TEST_F(ResultsImportTest, WrongRoundStopsWithABeepAndWritesNothing) {
   Insert("KRXMATCH.DAT", "K417,2\r1,6,3\r");
+  f.p.Expect("Wrong round in the first record. Must be current round.");
   EXPECT_FALSE(ImportResultsFile(f.m, f.p, false).Read);
   ASSERT_EQ(f.p.Messages.size(), 1u);
   EXPECT_EQ(f.p.Messages[0].Text, "Wrong round in the first record. Must be current round.");
@@ -262,6 +265,7 @@ TEST_F(ResultsImportTest, WrongRoundStopsWithABeepAndWritesNothing) {
 
 TEST_F(ResultsImportTest, CutOffFileChangesNothing) {
   Insert("KRXMATCH.DAT", "K417,1\r1,6,3\r2,");
+  f.p.Expect("Record error");
   EXPECT_FALSE(ImportResultsFile(f.m, f.p, false).Read);
   EXPECT_EQ(f.p.MessageTexts(), (std::vector<std::string>{"Record error"}));
   EXPECT_FALSE(f.t().Matches.at(1, 1).HasResult());
@@ -270,6 +274,7 @@ TEST_F(ResultsImportTest, CutOffFileChangesNothing) {
 
 TEST_F(ResultsImportTest, CheckBoxMustAgreeWithTheSetup) {
   Insert("KRXMATCH.DAT", "K417,1\r1,6,3\r");
+  f.p.Answers.push_back(MsgAnswer::Ok);  // the refusal, read below
   EXPECT_FALSE(ImportResultsFile(f.m, f.p, true).Read);
   ASSERT_EQ(f.p.Messages.size(), 1u);
   EXPECT_EQ(f.p.Messages[0].Text.substr(0, 31), "Point Conversion is not active\r");
@@ -282,6 +287,7 @@ TEST_F(ResultsImportTest, UkScoringIsRefused) {
   f.UseUk();
   for (int s = 1; s <= 4; ++s) f.Pair(1, s, 2 * s - 1, 2 * s);
   Insert("KRXMATCH.DAT", "K417,1\r1,2,0,0\r");
+  f.p.Expect("Sorry, the UK scoring system is not supported");
   EXPECT_FALSE(ImportResultsFile(f.m, f.p, true).Read);
   EXPECT_EQ(f.p.MessageTexts(), (std::vector<std::string>{"Sorry, the UK scoring system is not supported"}));
 }

@@ -135,6 +135,7 @@ TEST(StandingsPrintTest, ThreeLineHeadHolds50AndALastFullPageIsFollowedByAnEmpty
 TEST(PrintStandingsTest, RefusedWithoutACompletedRound) {
   ResultsFixture f;
   f.Make(4, 3, false);
+  f.p.Expect("No rounds completed yet");
   PrintStandings(f.m, f.p);
   EXPECT_EQ(f.p.MessageTexts(), (Lines{"No rounds completed yet"}));
   EXPECT_FALSE(f.p.Messages[0].Beep);

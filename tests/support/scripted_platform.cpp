@@ -1,6 +1,9 @@
 #include "scripted_platform.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <exception>
 
 #include "core/format_mask.h"
 
@@ -59,8 +62,52 @@ std::string OneLine(const std::string& s) {
 }
 }  // namespace
 
+ScriptedPlatform::~ScriptedPlatform() { CheckUsedUp(); }
+
+void ScriptedPlatform::Reset() {
+  CheckUsedUp();
+  *this = ScriptedPlatform{};
+}
+
+void ScriptedPlatform::CheckUsedUp() const {
+  // A test cut short (a fatal failure, an exception on its way out) leaves
+  // its later answers unused: that says nothing new.
+  if (std::uncaught_exceptions() > 0 || ::testing::Test::HasFatalFailure()) return;
+  for (const std::string& item : Unused()) Fail("queued but never asked for: " + item);
+}
+
+void ScriptedPlatform::Fail(const std::string& what) {
+  if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr) ADD_FAILURE() << what;
+}
+
+void ScriptedPlatform::Unscripted(const std::string& what) {
+  Fail(what);
+  throw UnscriptedInteraction(what);
+}
+
 void ScriptedPlatform::Log(const std::string& line) {
   if (Transcript) Transcript->push_back(line);
+}
+
+void ScriptedPlatform::Expect(std::string question, MsgAnswer answer) {
+  Answers.emplace_back(std::move(question), answer);
+}
+
+std::vector<std::string> ScriptedPlatform::Unused() const {
+  std::vector<std::string> out;
+  for (const ScriptedAnswer& a : Answers)
+    out.push_back(std::string("answer ") + AnswerName(a.Answer) +
+                  (a.Question ? " to \"" + OneLine(*a.Question) + "\"" : std::string(" to a message box")));
+  for (const auto& input : Inputs)
+    out.push_back("input " + (input ? "\"" + OneLine(*input) + "\"" : std::string("Cancel")));
+  for (const auto& file : Files)
+    out.push_back("file dialog answer " + (file ? *file : std::string("Cancel")));
+  for (const auto& font : Fonts)
+    out.push_back("font dialog answer " +
+                  (font ? font->Name + " " + NumberText(font->Size) : std::string("Cancel")));
+  for (bool print : Printers)
+    out.push_back(std::string("print dialog answer ") + (print ? "Print" : "Cancel"));
+  return out;
 }
 
 MsgAnswer ScriptedPlatform::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
@@ -68,10 +115,17 @@ MsgAnswer ScriptedPlatform::MessageBox(const std::string& text, const std::strin
   if (beep) Beep();
   MsgAnswer answer = MsgAnswer::Ok;
   if (!Answers.empty()) {
-    answer = Answers.front();
+    const ScriptedAnswer next = Answers.front();
     Answers.pop_front();
-  } else if (!(AutoOk && buttons == MsgButtons::Ok)) {
-    throw UnscriptedInteraction("unscripted message box: " + OneLine(text));
+    answer = next.Answer;
+    if (next.Question && *next.Question != text)
+      Fail("message box \"" + OneLine(text) + "\" took the answer queued for \"" + OneLine(*next.Question) +
+           "\"");
+  } else if (buttons == MsgButtons::Ok) {
+    // The user could only press OK: the test goes on, failed.
+    if (!AutoOk) Fail("unscripted message box: " + OneLine(text));
+  } else {
+    Unscripted("unscripted message box: " + OneLine(text));
   }
   Messages.push_back({text, title, icon, buttons, beep, answer});
   Log("message [" + OneLine(title) + "] " + OneLine(text) + " (" + ButtonsName(buttons) + ") -> " +
@@ -87,7 +141,7 @@ void ScriptedPlatform::Beep() {
 std::optional<std::string> ScriptedPlatform::InputBox(const std::string& prompt, const std::string& title,
                                                       const std::string& defaultText) {
   InputPrompts.push_back(prompt);
-  if (Inputs.empty()) throw UnscriptedInteraction("unscripted input box: " + OneLine(prompt));
+  if (Inputs.empty()) Unscripted("unscripted input box: " + OneLine(prompt));
   auto answer = Inputs.front();
   Inputs.pop_front();
   Log("input [" + OneLine(title) + "] " + OneLine(prompt) + " default \"" + OneLine(defaultText) + "\" -> " +
@@ -98,7 +152,7 @@ std::optional<std::string> ScriptedPlatform::InputBox(const std::string& prompt,
 std::optional<std::string> ScriptedPlatform::OpenFileDialog(const std::string& title, const std::string&,
                                                             const std::string&) {
   FileDialogTitles.push_back(title);
-  if (Files.empty()) throw UnscriptedInteraction("unscripted file dialog: " + OneLine(title));
+  if (Files.empty()) Unscripted("unscripted file dialog: " + OneLine(title));
   auto answer = Files.front();
   Files.pop_front();
   Log("open file [" + OneLine(title) + "] -> " + (answer ? *answer : std::string("Cancel")));
@@ -109,7 +163,7 @@ std::optional<std::string> ScriptedPlatform::SaveFileDialog(const std::string& t
                                                             const std::string&,
                                                             const std::string& defaultName) {
   FileDialogTitles.push_back(title);
-  if (Files.empty()) throw UnscriptedInteraction("unscripted save dialog: " + OneLine(title));
+  if (Files.empty()) Unscripted("unscripted save dialog: " + OneLine(title));
   auto answer = Files.front();
   Files.pop_front();
   Log("save file [" + OneLine(title) + "] default " + defaultName + " -> " +
@@ -118,7 +172,7 @@ std::optional<std::string> ScriptedPlatform::SaveFileDialog(const std::string& t
 }
 
 std::optional<PrinterFont> ScriptedPlatform::ChooseFixedPitchFont(const PrinterFont& initial) {
-  if (Fonts.empty()) throw UnscriptedInteraction("unscripted font dialog");
+  if (Fonts.empty()) Unscripted("unscripted font dialog");
   auto answer = Fonts.front();
   Fonts.pop_front();
   Log("font dialog opens on " + initial.Name + " " + NumberText(initial.Size) + " -> " +
@@ -127,7 +181,7 @@ std::optional<PrinterFont> ScriptedPlatform::ChooseFixedPitchFont(const PrinterF
 }
 
 bool ScriptedPlatform::ChoosePrinter() {
-  if (Printers.empty()) throw UnscriptedInteraction("unscripted print dialog");
+  if (Printers.empty()) Unscripted("unscripted print dialog");
   bool answer = Printers.front();
   Printers.pop_front();
   Log(std::string("print dialog -> ") + (answer ? "Print" : "Cancel"));

@@ -1,12 +1,22 @@
 #pragma once
 // A platform for tests: answers come from queues filled by the test, and
-// everything the user would have seen is recorded. A box, dialog or input
-// that has no queued answer throws UnscriptedInteraction naming its text.
+// everything the user would have seen is recorded. Strict: a box, dialog or
+// input that has no queued answer fails the running test with its text (a
+// box with only an OK button as well), and an answer still queued when the
+// platform goes fails the test with the question it was meant for.
+//
+//   p.Expect(Text(MsgSwapOfTablesSaved));                  // an OK box with this text
+//   p.Expect(Text(MsgPleaseConfirmDeletionOfMatch_89), MsgAnswer::No);
+//   p.Answers.push_back(MsgAnswer::Yes);                   // the next box, whatever its text
+//
+// Outside a GoogleTest test (the scenario runner) nothing is reported; the
+// runner checks Unused() and its transcript itself.
 
 #include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -27,6 +37,15 @@ struct ShownMessage {
   MsgAnswer Answer = MsgAnswer::Ok;
 };
 
+// One queued answer to a message box. A bare answer fits whatever box comes
+// next; one given with its question fits only a box showing that text.
+struct ScriptedAnswer {
+  ScriptedAnswer(MsgAnswer answer) : Answer(answer) {}  // implicit: Answers.push_back(MsgAnswer::Yes)
+  ScriptedAnswer(std::string question, MsgAnswer answer) : Answer(answer), Question(std::move(question)) {}
+  MsgAnswer Answer;
+  std::optional<std::string> Question;
+};
+
 struct PrintJobRecord {
   PrinterFont Font;
   std::vector<PrintedPage> Pages;
@@ -34,16 +53,31 @@ struct PrintJobRecord {
 
 class ScriptedPlatform : public Platform {
  public:
-  // Queues. A message box with only an OK button needs no queued answer
-  // unless AutoOk is false.
-  std::deque<MsgAnswer> Answers;
+  ScriptedPlatform() = default;
+  ScriptedPlatform(const ScriptedPlatform&) = delete;
+  ~ScriptedPlatform() override;
+  // Checks what was queued and never asked for, as the destructor does, and
+  // starts afresh: for a table of cases that shares one platform.
+  void Reset();
+
+  // Queues.
+  std::deque<ScriptedAnswer> Answers;
   std::deque<std::optional<std::string>> Inputs;
   std::deque<std::optional<std::string>> Files;
   std::deque<std::optional<PrinterFont>> Fonts;
   std::deque<bool> Printers;
   std::deque<double> RandomNumbers;  // when empty, a fixed-seed generator serves
   std::string PrinterError;          // returned by PrintPages when set
-  bool AutoOk = true;
+  // A box with only an OK button is answered OK unasked: for the scenario
+  // runner, whose transcript shows every box, and for the window tests until
+  // each scripts its boxes (their main sets OkBoxesUnasked).
+  bool AutoOk = OkBoxesUnasked;
+  static inline bool OkBoxesUnasked = false;
+
+  // Queues the answer to the box that shows exactly `question`.
+  void Expect(std::string question, MsgAnswer answer = MsgAnswer::Ok);
+  // What was queued and never asked for, one item each.
+  std::vector<std::string> Unused() const;
 
   // What was shown.
   std::vector<ShownMessage> Messages;
@@ -92,7 +126,13 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> MessageTexts() const;
 
  private:
+  ScriptedPlatform& operator=(const ScriptedPlatform&) = default;
+  void CheckUsedUp() const;
   void Log(const std::string& line);
+  // Fails the running GoogleTest test, if one runs.
+  static void Fail(const std::string& what);
+  // Fails the test and throws: a dialog nobody scripted has no answer.
+  [[noreturn]] static void Unscripted(const std::string& what);
   unsigned long long seed_ = 12345;
 };
 

@@ -135,6 +135,7 @@ class Runner {
     root_ += std::string("/") + RootName;
     fs::create_directories(root_);
     platform_.Transcript = &transcript_;
+    platform_.AutoOk = true;  // the transcript shows every OK box
   }
 
   ~Runner() {
@@ -374,15 +375,8 @@ class Runner {
 
   void CheckQueuesEmpty() const {
     std::string left;
-    if (!platform_.Answers.empty())
-      left += " " + std::to_string(platform_.Answers.size()) + " message answer(s)";
-    if (!platform_.Inputs.empty()) left += " " + std::to_string(platform_.Inputs.size()) + " input(s)";
-    if (!platform_.Files.empty())
-      left += " " + std::to_string(platform_.Files.size()) + " file dialog answer(s)";
-    if (!platform_.Fonts.empty()) left += " " + std::to_string(platform_.Fonts.size()) + " font(s)";
-    if (!platform_.Printers.empty())
-      left += " " + std::to_string(platform_.Printers.size()) + " printer answer(s)";
-    if (!left.empty()) throw Failure("queued but never asked for:" + left);
+    for (const std::string& item : platform_.Unused()) left += (left.empty() ? "" : "; ") + item;
+    if (!left.empty()) throw Failure("queued but never asked for: " + left);
   }
 
   // ---- Windows and controls ----------------------------------------------------
