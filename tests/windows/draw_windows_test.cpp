@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -57,6 +58,16 @@ class DrawWindows : public ::testing::Test {
     m.T.Setup.TournamentName = "Window Cup";
     ASSERT_TRUE(RecountRoundsAndSave(m, p));
     ASSERT_TRUE(SavePlayers(m, p));
+  }
+  // Sixteen players; round 1 complete (1-2, 3-4, ..., 15-16), round 2
+  // pending with table s holding s against 17 - s.
+  void PendingRoundTwo() {
+    Make(16, 8);
+    testing::RecordRound(m.T, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}});
+    for (int s = 1; s <= 8; ++s) m.T.Matches.at(2, s) = {s, s, 17 - s, 0, 0, 0};
+    m.T.Round.LastResultsRound = 1;
+    ASSERT_TRUE(RecountRoundsAndSave(m, p));
+    ASSERT_EQ(m.T.Round.CurrentRound, 2);
   }
   void Menu(const char* item) {
     main->MenuItem(QString::fromLatin1(item))->trigger();
@@ -197,12 +208,7 @@ TEST_F(DrawWindows, CompleteEntryRightClickGivesTheTableBack) {
 }
 
 TEST_F(DrawWindows, SwapAndRemixWindowsCloseTheMatchProgramViews) {
-  Make(16, 8);
-  testing::RecordRound(m.T, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}});
-  for (int s = 1; s <= 8; ++s) m.T.Matches.at(2, s) = {s, s, 17 - s, 0, 0, 0};
-  m.T.Round.LastResultsRound = 1;
-  ASSERT_TRUE(RecountRoundsAndSave(m, p));
-  ASSERT_EQ(m.T.Round.CurrentRound, 2);
+  PendingRoundTwo();
 
   Menu("vis_program2");
   Control<QPushButton>(FormName::RoundChoice, "Command1")->click();
@@ -232,9 +238,59 @@ TEST_F(DrawWindows, SwapAndRemixWindowsCloseTheMatchProgramViews) {
   EXPECT_EQ(Control<QLineEdit>(FormName::Remix, "Text1")->text(), QStringLiteral("1"));
   EXPECT_EQ(Control<QLineEdit>(FormName::Remix, "Text2")->text(), QStringLiteral("16"));
   EXPECT_EQ(Control<QLabel>(FormName::Remix, "Picture1")->text(), QStringLiteral(" 3"));
-  Control<QLineEdit>(FormName::Remix, "Text1")->setText(QStringLiteral("x"));
-  Control<QPushButton>(FormName::Remix, "Command1")->click();
-  EXPECT_TRUE(Control<QLineEdit>(FormName::Remix, "Text1")->hasFocus() || p.Beeps > 0);
+}
+
+// Each wrong entry of the re-mix is refused with a beep and no message, and
+// the focus goes back to the box at fault, which keeps what was typed.
+TEST_F(DrawWindows, RemixRefusalBeepsAndPutsTheFocusInTheBoxAtFault) {
+  PendingRoundTwo();
+  m.T.Players[5].StatusCode = 1;  // dropped out; he still sits at table 5 against 12
+  Menu("mnu_fp");
+  ASSERT_TRUE(Shown(FormName::Remix));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  auto* text1 = Control<QLineEdit>(FormName::Remix, "Text1");
+  auto* text2 = Control<QLineEdit>(FormName::Remix, "Text2");
+  auto* list1 = Control<QListWidget>(FormName::Remix, "List1");
+  auto* pair = Control<QPushButton>(FormName::Remix, "Command1");
+  const auto typeInto = [](QLineEdit* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+  };
+  struct Case {
+    const char* a;
+    const char* b;
+    QLineEdit* box;  // where the focus goes
+  };
+  const Case cases[] = {
+      {"x", "9", text1},   // A is no number
+      {"1", "x", text2},   // B is no number
+      {"0", "9", text1},   // A below the first player
+      {"17", "9", text1},  // A past the sixteenth
+      {"1", "17", text2},  // B past the sixteenth
+      {"5", "9", text1},   // A dropped out
+      {"9", "5", text2},   // B dropped out
+      {"1", "1", text2},   // a player with himself
+      {"1", "16", text2},  // two players who already play each other
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " " + c.b);
+    typeInto(text1, c.a);
+    typeInto(text2, c.b);
+    list1->setFocus();  // the focus away from both boxes before Pair
+    const int beeps = p.Beeps;
+    pair->click();
+    QApplication::processEvents();
+    EXPECT_EQ(p.Beeps, beeps + 1);
+    EXPECT_EQ(QApplication::focusWidget(), c.box);
+    EXPECT_EQ(text1->text(), QString::fromLatin1(c.a));
+    EXPECT_EQ(text2->text(), QString::fromLatin1(c.b));
+    EXPECT_TRUE(p.Messages.empty());
+    EXPECT_EQ(m.T.Matches.at(2, 1).PlayerB, 16);
+    EXPECT_EQ(m.T.Matches.at(2, 5).PlayerB, 12);
+    EXPECT_EQ(m.T.Setup.OrderedPairingCount, 0);
+  }
 }
 
 }  // namespace
