@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,18 +137,65 @@ TEST_F(ResultWindowsTest, ClosingRecountsAndRedrawsTheStatusOnce) {
 TEST_F(ResultWindowsTest, TableAndRoundBoxesTakeWholeNumbersOnly) {
   RoundTwo(Scoring::PointScore);
   frmResult* form = OpenResult();
-  Type(form, "Text2", "1.");
-  EXPECT_TRUE(Find<QLabel>(form, "Pic4")->text().isEmpty());
-  Type(form, "Text2", "+1");
-  EXPECT_TRUE(Find<QLabel>(form, "Pic4")->text().isEmpty());
-  Type(form, "Text2", "1");
-  EXPECT_FALSE(Find<QLabel>(form, "Pic4")->text().isEmpty());
-  // A table number that is no whole number is not entered either.
-  Type(form, "Text3", "6");
-  Type(form, "Text4", "3");
-  Type(form, "Text2", "1e0");
+  // Shown and active, so that the boxes take the focus and the keys.
+  host.ChildArea()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.ChildArea()));
+  auto* text1 = Find<QLineEdit>(form, "Text1");
+  auto* text2 = Find<QLineEdit>(form, "Text2");
+  auto* pic4 = Find<QLabel>(form, "Pic4");
+  auto* pic5 = Find<QLabel>(form, "Pic5");
+  // Key by key into the box that has the focus, over its selected text:
+  // each key runs the box's change.
+  const auto typeIn = [](QLineEdit* box, const char* text) {
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+  };
+  struct Case {
+    const char* text;
+    const char* first;  // Pic4 and Pic5 afterwards: empty when refused
+    const char* second;
+  };
+
+  // The table box, in round 2: table 2 holds 2 against 5.
+  for (const Case& c : {Case{"x", "", ""}, Case{"+2", "", ""}, Case{"-2", "", ""}, Case{"2.", "", ""},
+                        Case{"2e0", "", ""}, Case{"2", "Player 2", "Player 5"}}) {
+    SCOPED_TRACE(c.text);
+    text2->setFocus();
+    typeIn(text2, c.text);
+    EXPECT_EQ(FromQString(pic4->text()), c.first);
+    EXPECT_EQ(FromQString(pic5->text()), c.second);
+    EXPECT_EQ(QApplication::focusWidget(), text2);
+  }
+  // Enter refuses a table number that is no whole number, scores typed.
+  typeIn(text2, "1e0");
+  for (const auto& [box, score] : {std::pair{"Text3", "6"}, std::pair{"Text4", "3"}}) {
+    Find<QLineEdit>(form, box)->setFocus();
+    typeIn(Find<QLineEdit>(form, box), score);
+  }
+  EXPECT_EQ(Find<QLineEdit>(form, "Text3")->text(), QStringLiteral("6"));
+  EXPECT_EQ(Find<QLineEdit>(form, "Text4")->text(), QStringLiteral("3"));
   Find<QPushButton>(form, "Command1")->click();
   EXPECT_FALSE(m.T.Matches.at(2, 1).HasResult());
+
+  // The round box under Previous round: round 1 is the only round before
+  // round 2. A round taken shows its tables in the table box (round 1's
+  // table 2 holds 3 against 4); a round refused keeps the focus, and the
+  // table box shows nothing and sends the focus back to the round box.
+  Find<QRadioButton>(form, "Option2")->click();
+  for (const Case& c :
+       {Case{"x", "", ""}, Case{"+1", "", ""}, Case{"-1", "", ""}, Case{"1.", "", ""}, Case{".1", "", ""},
+        Case{"0", "", ""}, Case{"2", "", ""}, Case{"1", "Player 3", "Player 4"}}) {
+    SCOPED_TRACE(c.text);
+    typeIn(text1, c.text);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    text2->setFocus();
+    typeIn(text2, "2");
+    EXPECT_EQ(FromQString(pic4->text()), c.first);
+    EXPECT_EQ(FromQString(pic5->text()), c.second);
+    EXPECT_EQ(QApplication::focusWidget(), *c.first == '\0' ? text1 : text2);
+    text1->setFocus();
+  }
 }
 
 TEST_F(ResultWindowsTest, TheWholeResultIsCheckedAgainAtEnter) {
