@@ -25,13 +25,30 @@
 #include "messages/message_table.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
-#include "widgets/twips.h"
 
 namespace tavrock {
 namespace {
 
 constexpr int German = 2;
 constexpr int French = 3;
+
+// The window's sizes in pixels, at 15 twips a pixel (96 dpi), rounded to the
+// nearest pixel.
+constexpr int kFrameHeight = 429;  // 6435 twips: 6435 / 15 = 429
+constexpr int kFrameTop = 60;      // 900 twips: 900 / 15 = 60
+constexpr int kListPlace = 8;      // 120 twips: 120 / 15 = 8, both left and top
+// The list is the window's height less 550 twips: 550 / 15 = 36.7, so 37.
+constexpr int kListHeight = 392;  // 6435 - 550 = 5885 twips: 5885 / 15 = 392.3
+// The designed width, 7600 twips (7600 / 15 = 506.7, so 507) with a list of
+// 7215 twips (7215 / 15 = 481), is widened by as much as the longest help
+// line needs. Under the test fonts (Liberation Sans 9 pt) that line,
+// " environment variable TAVROCK_DRIVE_A (by default the directory A inside
+// the program directory);", measures 529 pixels (QFontMetrics of the list's
+// font, horizontalAdvance, once by hand); the list adds 12 for its items'
+// margins, 2 for its frame and 14 for its scroll bar: 529 + 28 = 557. The
+// window grows by 557 - 481 = 76 to 507 + 76 = 583.
+constexpr int kListWidth = 557;
+constexpr int kFrameWidth = 583;
 
 class HelpWindowTest : public ::testing::Test {
  protected:
@@ -69,13 +86,6 @@ class HelpWindowTest : public ::testing::Test {
     for (int i = 0; i < List()->count(); ++i) lines.push_back(FromQString(List()->item(i)->text()));
     return lines;
   }
-  // The list's height for a frame of that height: less 550 twips, inside the
-  // window, never below zero.
-  int ExpectedListHeight() const {
-    return std::max(
-        0, std::min(Frame()->height() - TwipsToPixels(550), HelpForm()->height() - TwipsToPixels(120)));
-  }
-
   QTemporaryDir dir;
   Model model;
   ScriptedPlatform platform;
@@ -102,17 +112,13 @@ TEST_F(HelpWindowTest, FirstCommandInEnglishOpensTheWholeTextAtItsChapter) {
   EXPECT_EQ(List()->item(queries)->data(Qt::UserRole).toInt(), 24);
   EXPECT_EQ(TopRow(), queries);
 
-  // 7600 by 6435 twips at top 900, centred across the screen; wider only
-  // when the platform's font needs it for the longest line.
-  EXPECT_GE(Frame()->width(), TwipsToPixels(7600));
-  EXPECT_EQ(Frame()->width(), help->MaxFrameWidth());
-  EXPECT_EQ(Frame()->height(), TwipsToPixels(6435));
-  EXPECT_EQ(Frame()->y(), TwipsToPixels(900));
-  EXPECT_EQ(Frame()->x(), (window->screen()->geometry().width() - Frame()->width()) / 2);
-  EXPECT_EQ(List()->geometry().topLeft(), QPoint(TwipsToPixels(120), TwipsToPixels(120)));
-  EXPECT_GE(List()->width(), TwipsToPixels(7215));
-  EXPECT_EQ(List()->height(), ExpectedListHeight());
-  EXPECT_GT(List()->height(), 0);
+  // 7600 (widened for the longest line) by 6435 twips at top 900, centred
+  // across the screen; the list at 120,120, 5885 twips high.
+  EXPECT_EQ(Frame()->width(), kFrameWidth);
+  EXPECT_EQ(Frame()->height(), kFrameHeight);
+  EXPECT_EQ(Frame()->y(), kFrameTop);
+  EXPECT_EQ(Frame()->x(), (window->screen()->geometry().width() - kFrameWidth) / 2);
+  EXPECT_EQ(List()->geometry(), QRect(kListPlace, kListPlace, kListWidth, kListHeight));
   // No help line but the separators' rule of hyphens is cut on the right.
   const QFontMetrics metrics(List()->font());
   for (const ReadMeItem& item : english) {
@@ -207,20 +213,18 @@ TEST_F(HelpWindowTest, EnglishTextStaysUntilTheWindowIsClosed) {
 
 TEST_F(HelpWindowTest, WidthSnapsBackAndTheListFollowsTheHeight) {
   Choose(0);
-  const int widest = HelpForm()->MaxFrameWidth();
-  const int listWidth = List()->width();
-
-  Frame()->resize(widest + 150, 700);
-  EXPECT_EQ(Frame()->width(), widest);
+  // Dragged wider and taller: the width snaps back, the list grows with the
+  // height, 550 twips less (700 - 37).
+  Frame()->resize(kFrameWidth + 150, 700);
+  EXPECT_EQ(Frame()->width(), kFrameWidth);
   EXPECT_EQ(Frame()->height(), 700);
-  EXPECT_EQ(List()->height(), ExpectedListHeight());
-  EXPECT_GT(List()->height(), 429 - TwipsToPixels(550));
+  EXPECT_EQ(List()->height(), 663);
 
   // Narrower without limit; the list keeps its width and is cut on the right.
   Frame()->resize(200, 300);
   EXPECT_EQ(Frame()->width(), 200);
-  EXPECT_EQ(List()->width(), listWidth);
-  EXPECT_EQ(List()->height(), ExpectedListHeight());
+  EXPECT_EQ(List()->width(), kListWidth);
+  EXPECT_EQ(List()->height(), 263);  // 300 - 37
 
   // Lower than 550 twips: the list has no room and stays at zero.
   Frame()->resize(200, 20);
@@ -228,14 +232,14 @@ TEST_F(HelpWindowTest, WidthSnapsBackAndTheListFollowsTheHeight) {
 
   // Minimised nothing changes; restored, the list follows the height again.
   Frame()->resize(400, 500);
-  const int restoredHeight = List()->height();
+  EXPECT_EQ(List()->height(), 463);  // 500 - 37
   Frame()->showMinimized();
   QApplication::processEvents();
-  EXPECT_EQ(List()->height(), restoredHeight);
+  EXPECT_EQ(List()->height(), 463);
   Frame()->showNormal();
   QApplication::processEvents();
   EXPECT_EQ(Frame()->height(), 500);
-  EXPECT_EQ(List()->height(), ExpectedListHeight());
+  EXPECT_EQ(List()->height(), 463);
 }
 
 TEST_F(HelpWindowTest, CopyToClipboardTakesTheSelectedHelpLines) {
