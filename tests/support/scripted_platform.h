@@ -69,10 +69,8 @@ class ScriptedPlatform : public Platform {
   std::deque<double> RandomNumbers;  // when empty, a fixed-seed generator serves
   std::string PrinterError;          // returned by PrintPages when set
   // A box with only an OK button is answered OK unasked: for the scenario
-  // runner, whose transcript shows every box, and for the window tests until
-  // each scripts its boxes (their main sets OkBoxesUnasked).
-  bool AutoOk = OkBoxesUnasked;
-  static inline bool OkBoxesUnasked = false;
+  // runner, whose transcript shows every box.
+  bool AutoOk = false;
 
   // Queues the answer to the box that shows exactly `question`.
   void Expect(std::string question, MsgAnswer answer = MsgAnswer::Ok);

@@ -117,6 +117,7 @@ TEST_F(DrawWindows, DrawDialogOptionsAndTheLight) {
   check1->click();
   EXPECT_FALSE(check2->isChecked());
 
+  p.Expect("");  // the empty box that marks the end of the draw
   Control<QPushButton>(FormName::DrawDialog, "Command1")->click();
   QApplication::processEvents();
 
@@ -126,7 +127,7 @@ TEST_F(DrawWindows, DrawDialogOptionsAndTheLight) {
   EXPECT_EQ(p.Messages.back().Text, "");
 
   // Shown again for a new draw of the pending round: the ticks stay.
-  p.Answers = {MsgAnswer::Ok};
+  p.Expect(Msg(m, MsgPleaseConfirmANEWDRAW) + "1\r" + Msg(m, MsgAnsweringOKWillDeleteCurrent), MsgAnswer::Ok);
   Menu("the_draw");
   EXPECT_TRUE(Shown(FormName::DrawDialog));
   EXPECT_TRUE(check1->isChecked());
@@ -140,6 +141,7 @@ TEST_F(DrawWindows, ARefusedDrawPutsTheLightOutAndChangesNothing) {
   m.T.Players[5].StatusCode = 1;  // dropped out while the dialog was open
   const std::string matchFile = ReadWholeFile(m.T.MatchTablePath).Content;
 
+  p.Expect(Msg(m, MsgTooFewActivePlayersFor) + "\r16" + Msg(m, MsgPlayersIsMinimum));
   Control<QPushButton>(FormName::DrawDialog, "Command1")->click();
   QApplication::processEvents();
 
@@ -177,6 +179,7 @@ TEST_F(DrawWindows, RoundChoiceWithoutAChosenLineDoesNothing) {
 
 TEST_F(DrawWindows, CompleteEntryRightClickGivesTheTableBack) {
   Make(16, 8);
+  p.Expect(Msg(m, MsgThisOptionAllowsCompleteEntry) + "\r" + Msg(m, MsgThePurposeOfThisOption));
   Menu("mnu_fp2");
   ASSERT_TRUE(Shown(FormName::CompleteEntry));
   ExpectAtLeast(FormName::CompleteEntry, 10080, 5790);
@@ -226,6 +229,7 @@ TEST_F(DrawWindows, SwapAndRemixWindowsCloseTheMatchProgramViews) {
   list->item(8 - 1)->setSelected(true);
   EXPECT_EQ(Control<QLineEdit>(FormName::TableSwap, "Text1")->text(), QStringLiteral("4"));
   EXPECT_EQ(Control<QLineEdit>(FormName::TableSwap, "Text2")->text(), QStringLiteral("8"));
+  p.Expect(Msg(m, MsgSwapOfTablesSaved));
   Control<QPushButton>(FormName::TableSwap, "Command1")->click();
   QApplication::processEvents();
   EXPECT_EQ(m.T.Matches.at(2, 4).PlayerA, 8);

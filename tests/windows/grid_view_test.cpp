@@ -235,6 +235,7 @@ TEST_F(CopyWindowTest, ListCopiesSelectedRowsInListOrder) {
   list->item(2)->setSelected(true);
   list->item(0)->setSelected(true);
   list->setFocus();
+  p.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   CopyActiveSelection(&window, m, p);
   EXPECT_EQ(p.Clipboard, "\r\n  1 Anna\r\n  3 Carl");
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
@@ -243,6 +244,7 @@ TEST_F(CopyWindowTest, ListCopiesSelectedRowsInListOrder) {
 TEST_F(CopyWindowTest, GridCopiesRowsAboveAnEmptyLineAndTheSelection) {
   grid->SetSelection(5, 2, 6, 3);
   grid->setFocus();
+  p.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   CopyActiveSelection(&window, m, p);
   EXPECT_EQ(p.Clipboard,
             "Rk Pts Res\r\n1 P1 R1\r\n2 P2 R2\r\n3 P3 R3\r\n4 P4 R4\r\n"
@@ -253,9 +255,11 @@ TEST_F(CopyWindowTest, GridCopiesRowsAboveAnEmptyLineAndTheSelection) {
 
 TEST_F(CopyWindowTest, ButtonOrNoWindowIsNotSupported) {
   button->setFocus();
+  const std::string refused = GetMessage(MsgCopyToClipBoardNotSupported, 1);
+  p.Expect(refused);
+  p.Expect(refused);
   CopyActiveSelection(&window, m, p);
   CopyActiveSelection(nullptr, m, p);
-  const std::string refused = GetMessage(MsgCopyToClipBoardNotSupported, 1);
   EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{refused, refused}));
   EXPECT_EQ(p.Beeps, 2);
   EXPECT_EQ(p.Clipboard, "");

@@ -245,18 +245,19 @@ TEST_F(HelpWindowTest, WidthSnapsBackAndTheListFollowsTheHeight) {
 TEST_F(HelpWindowTest, CopyToClipboardTakesTheSelectedHelpLines) {
   Choose(0);
   // Right after the fill: the twenty headings with their leading blanks.
+  platform.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   window->MenuItem(QStringLiteral("mnu_copyc"))->trigger();
   std::vector<std::string> headings;
   for (int row : ReadMeHeadingRows(english)) headings.push_back(english[static_cast<std::size_t>(row)].Text);
   EXPECT_EQ(platform.Clipboard, ListClipboardText(headings));
   EXPECT_EQ(platform.Clipboard.substr(0, 2 + 40 + 15), "\r\n" + std::string(40, ' ') + "1. Introduction");
-  ASSERT_FALSE(platform.Messages.empty());
-  EXPECT_EQ(platform.Messages.back().Text, GetMessage(MsgSelectedLinesCopiedToThe, 1));
+  EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{GetMessage(MsgSelectedLinesCopiedToThe, 1)});
 
   // Lines the user chose.
   List()->clearSelection();
   const int row = ReadMeTopRow(english, 23);
   for (int i = row; i < row + 3; ++i) List()->item(i)->setSelected(true);
+  platform.Expect(GetMessage(MsgSelectedLinesCopiedToThe, 1));
   window->MenuItem(QStringLiteral("mnu_copyc"))->trigger();
   EXPECT_EQ(platform.Clipboard, ListClipboardText({english[static_cast<std::size_t>(row)].Text,
                                                    english[static_cast<std::size_t>(row) + 1].Text,

@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/standings.h"
+#include "messages/message_names.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
@@ -113,6 +115,13 @@ class Keyboard : public ::testing::Test {
     ASSERT_TRUE(b.SaveAll(p));
     // As the opening leaves it.
     if (complete > 0) CalcStandings(m);
+  }
+
+  // The box that closes a creation: code N550 when the draw of the code
+  // takes 0.5 and 0.5.
+  std::string CreatedN550() const {
+    return Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCode_195) + "N550\r\r" +
+           Msg(m, MsgImportantCheckTheSetupItem);
   }
 
   void Menu(const char* item) {
@@ -204,7 +213,11 @@ TEST_P(EveryWindow, FocusOnOpeningAndTheButtonsOfEnterAndEscape) {
   const WindowCase& c = GetParam();
   Make(c.Tournament);
   if (std::string(c.Form) == FormName::Create) p.Inputs.push_back(std::string("Desk Open"));
-  if (std::string(c.Form) == FormName::CompleteEntry) p.Answers.push_back(MsgAnswer::Ok);
+  if (std::string(c.Form) == FormName::CompleteEntry) {
+    p.Answers.push_back(MsgAnswer::Ok);  // delete the pending round 2
+    p.Expect(Msg(m, MsgCurrentMatchProgramSuccessfullyDeleted));
+  }
+  if (std::string(c.Form) == FormName::Summary) p.Expect(Msg(m, MsgAccordingToSetupTheTournament_48));
   if (c.MenuItem == nullptr)
     ASSERT_TRUE(main->StartUp(false));
   else
@@ -311,6 +324,7 @@ TEST_F(Keyboard, MenuBarCaptionsHaveAnAccessKeyEachAndAltFOpensFile) {
 
 TEST_F(Keyboard, CreationWindowsAccessKeysWinOverTheMenuBars) {
   ASSERT_TRUE(main->StartUp(false));
+  p.RandomNumbers = {0.5, 0.5};
   p.Inputs.push_back(std::string("Desk Open"));
   Menu("mnu_cnt");
   ASSERT_NE(Form(FormName::Create), nullptr);
@@ -350,11 +364,12 @@ TEST_F(Keyboard, CreationWindowsAccessKeysWinOverTheMenuBars) {
   ASSERT_TRUE(Control<QPushButton>(FormName::Create, "Command3")->isVisible());
   EXPECT_EQ(Focus(), "frmCreate.Command3");
   p.Inputs.push_back(std::string("1"));
+  p.Expect(CreatedN550());
   Press(Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(OpenMenu(), "");
   QApplication::processEvents();
   EXPECT_EQ(Form(FormName::Create), nullptr);
-  EXPECT_TRUE(fs::exists(dir / (m.T.TournamentCode + "fast.dat")));
+  EXPECT_TRUE(fs::exists(dir / "N550fast.dat"));
   EXPECT_EQ(Focus(), "hovedmenu.List2");
 }
 
@@ -369,6 +384,7 @@ TEST_F(Keyboard, EscapeAbandonsCreationAndEnterGoesOnToAccept) {
   EXPECT_EQ(Focus(), "hovedmenu.List2");
 
   p.Inputs.push_back(std::string("Desk Open"));
+  p.RandomNumbers = {0.5, 0.5};
   Menu("mnu_cnt");
   p.Inputs.push_back(std::string("8"));
   p.Inputs.push_back(std::string(""));
@@ -377,10 +393,11 @@ TEST_F(Keyboard, EscapeAbandonsCreationAndEnterGoesOnToAccept) {
   // After OK, Escape's button is hidden: it does nothing.
   Press(Qt::Key_Escape);
   ASSERT_NE(Form(FormName::Create), nullptr);
+  p.Expect(CreatedN550());
   Press(Qt::Key_Return);  // Accept, the focused button
   QApplication::processEvents();
   EXPECT_EQ(Form(FormName::Create), nullptr);
-  EXPECT_TRUE(fs::exists(dir / (m.T.TournamentCode + "fast.dat")));
+  EXPECT_TRUE(fs::exists(dir / "N550fast.dat"));
 }
 
 TEST_F(Keyboard, SetupWindowsAccessKeysWorkFromItsOpening) {
@@ -400,6 +417,7 @@ TEST_F(Keyboard, SetupWindowsAccessKeysWorkFromItsOpening) {
   Menu("mnu_su");
   Press(Qt::Key_Tab);
   Type("Desk Open");
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   Press(Qt::Key_S, Qt::AltModifier);  // &Save and exit
   QApplication::processEvents();
   EXPECT_EQ(Form(FormName::Setup), nullptr);
@@ -538,6 +556,7 @@ TEST_F(Keyboard, AfterTheDrawTheHiddenDialogTakesNoKeys) {
   main->ShowTournamentStatus();
   Press(Qt::Key_F7);
   ASSERT_EQ(Focus(), "frmRunde.Check2");
+  p.Expect("");  // the box that ends the draw
   Press(Qt::Key_D, Qt::AltModifier);
   QApplication::processEvents();
   ASSERT_EQ(m.T.Round.CurrentRound, 2);
@@ -556,6 +575,7 @@ TEST_F(Keyboard, TheDrawDialogShownAgainTakesTheFocusOnItsFirstBox) {
   Make(State::RoundOneComplete);
   Press(Qt::Key_F7);
   Control<QPushButton>(FormName::DrawDialog, "Command1")->setFocus();
+  p.Expect("");          // the box that ends the draw
   Press(Qt::Key_Space);  // Draw
   ASSERT_EQ(m.T.Round.CurrentRound, 2);
   // Round 2's results (the boxes move on by themselves), then the dialog for round 3.

@@ -14,9 +14,11 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cerrno>
 #include <fstream>
 
 #include "app/instance_guard.h"
+#include "core/files/atomic_file.h"
 #include "core/files/tournament_files.h"
 #include "core/model.h"
 #include "core/windows/hovedmenu.h"
@@ -250,6 +252,7 @@ TEST_F(MainWindowTest, TheDirectoryTreeShowsTheLevelsAboveAndBelowADeepDataDirec
 
 TEST_F(MainWindowTest, SecondInstanceIsRefusedWithMessage58) {
   h1 w(model, platform);
+  platform.Expect(GetMessage(tavrock::MsgThisApplicationIsAlreadyRunning, 1));
   EXPECT_FALSE(w.StartUp(true));
   ASSERT_EQ(platform.Messages.size(), 1u);
   EXPECT_EQ(platform.Messages[0].Text, "This application is already running!");
@@ -300,10 +303,11 @@ TEST_F(MainWindowTest, LanguageSwitchWhoseSetupWriteFailsChangesNothing) {
   t.Setup.TournamentLanguage = 1;
   // Where the setup file goes stands a directory: the write fails.
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("A100fast.dat")));
+  platform.Expect(tavrock::SystemErrorText(EISDIR));
   w.MenuItem(QStringLiteral("mnu_lv3"))->trigger();
   EXPECT_EQ(model.Language, 1);
   EXPECT_EQ(t.Setup.TournamentLanguage, 1);
-  ASSERT_FALSE(platform.Messages.empty());  // the system's error text
+  ASSERT_EQ(platform.Messages.size(), 1u);  // the system's error text
   EXPECT_TRUE(platform.Messages.back().Beep);
 }
 

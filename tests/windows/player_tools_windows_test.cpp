@@ -82,14 +82,18 @@ class PlayerToolsWindows : public ::testing::Test {
 
 TEST_F(PlayerToolsWindows, CommandsRefuseWithoutTournamentOrPlayers) {
   for (const char* item : {"mnu_search", "vis_spillere2", "vis_spillere", "mnu_pbr", "mnu_pspil2",
-                           "mnu_pspil", "pmnu_pbr", "pmnu_pre"})
+                           "mnu_pspil", "pmnu_pbr", "pmnu_pre"}) {
+    p.Expect("No active tournament loaded");
     main->RunMenuItem(Q(item));
+  }
   EXPECT_EQ(p.MessageTexts(), Lines(8, "No active tournament loaded"));
   builder = std::make_unique<testing::TournamentBuilder>(m);
   p.Messages.clear();
   for (const char* item :
-       {"mnu_search", "vis_spillere2", "vis_spillere", "mnu_pbr", "mnu_pspil2", "mnu_pspil", "pmnu_pbr"})
+       {"mnu_search", "vis_spillere2", "vis_spillere", "mnu_pbr", "mnu_pspil2", "mnu_pspil", "pmnu_pbr"}) {
+    p.Expect("No players enrolled yet");
     main->RunMenuItem(Q(item));
+  }
   EXPECT_EQ(p.MessageTexts(), Lines(7, "No players enrolled yet"));
   EXPECT_EQ(Child<search>("search"), nullptr);
   EXPECT_EQ(Child<vis_sp>("vis_sp"), nullptr);
@@ -196,12 +200,13 @@ TEST_F(PlayerToolsWindows, CopyToClipboardTakesTheHeadsAndTheSelection) {
   main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
   form->Grid1()->SetSelection(2, 1, 3, 2);
   form->Grid1()->setFocus();
+  p.Expect("Selected lines copied to the ClipBoard");
   main->RunMenuItem(Q("mnu_copyc"));
   EXPECT_EQ(p.Clipboard,
             "No. Name Rating\r\n  4 Anders Holm             1900\r\n\r\n  2 anna berg               1720\r\n "
             " 1 Carl Dahl               "
             "1850\r\n");
-  ASSERT_FALSE(p.Messages.empty());
+  EXPECT_EQ(p.MessageTexts(), Lines{"Selected lines copied to the ClipBoard"});
 }
 
 TEST_F(PlayerToolsWindows, PrintCommandsPrintAndCancelSilently) {
@@ -215,6 +220,7 @@ TEST_F(PlayerToolsWindows, PrintCommandsPrintAndCancelSilently) {
   EXPECT_EQ(p.PrintJobs[0].Pages.at(0).at(3), "Players sorted by name");
   EXPECT_EQ(p.PrintJobs[0].Pages.at(0).size(), 10u);  // 7 header lines and 3 players
   EXPECT_TRUE(p.Messages.empty());
+  p.Expect("Sorry, no pre-registed players found");
   main->RunMenuItem(Q("pmnu_pre"));
   EXPECT_EQ(p.MessageTexts(), Lines{"Sorry, no pre-registed players found"});
 }
@@ -239,10 +245,14 @@ TEST_F(PlayerToolsWindows, RatingsUpdateClosesTheEntryWindowBeforeItWrites) {
   const fs::path ratings = dir / "ratings.txt";
   std::ofstream(ratings, std::ios::binary) << "12345,2100\r\n99999,1900\r\n";
   p.Files.push_back(ratings.string());
-  p.Answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  p.Expect(
+      "This option allows update of player ratings\rby an ascii file of this record "
+      "format:\r\r\r\rTSB-Number, "
+      "Rating (comma-delimited).");
+  p.Expect("Updating player ratings to default rating\rand changing tournament setup to rating adjusting");
+  p.Expect("Enrolled: 1 ratings updated\rPre-regs: 1 ratings updated");
   main->RunMenuItem(Q("mnu_upr"));
   QApplication::processEvents();
-  EXPECT_EQ(p.MessageTexts().back(), "Enrolled: 1 ratings updated\rPre-regs: 1 ratings updated");
   EXPECT_EQ(main->FindChildForm(Q("frmSpillere")), nullptr);
   EXPECT_EQ(main->FindChildForm(Q("vis_sp")), nullptr);
   EXPECT_EQ(ReadWholeFile(m.T.PreRegPath).Content, "\"Pre One\",1900,0,\"99999\",0\r\n");

@@ -140,6 +140,7 @@ TEST_F(PlayerWindows, ALateEnrolmentThatCannotBeSavedLeavesTheWindowAsBefore) {
   Type(form, "Text2", "Late Comer");
   p.Inputs = {std::string("2")};
   p.Messages.clear();
+  p.Expect(SystemErrorText(EISDIR));
   PressReturn(Find<QLineEdit>(form, "Text2"));
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, SystemErrorText(EISDIR));
@@ -203,8 +204,9 @@ TEST_F(PlayerWindows, OnceARoundIsCompleteThePreRegistrationPartIsHidden) {
   EXPECT_TRUE(Find<QRadioButton>(form, "Option1")->isChecked());
   EXPECT_EQ(Find<QRadioButton>(form, "Option2")->text(), QStringLiteral("&Drop-Out"));
   EXPECT_EQ(Find<QLabel>(form, "Label6")->text(), QStringLiteral(" Active players"));
+  p.Expect(GetMessage(MsgYouCanNotEnrollPlayers_395, 1));
   Find<QRadioButton>(form, "Option4")->click();
-  EXPECT_EQ(p.Messages.back().Text, GetMessage(MsgYouCanNotEnrollPlayers_395, 1));
+  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{GetMessage(MsgYouCanNotEnrollPlayers_395, 1)});
   EXPECT_TRUE(Find<QRadioButton>(form, "Option1")->isChecked());
 }
 
@@ -223,10 +225,9 @@ TEST_F(PlayerWindows, ImportFromAFileAndItsRefusalWhileTheEntryWindowIsOpen) {
   auto* disk = host->Open(new frmSpildisk(*host));
   EXPECT_TRUE(Find<QLabel>(disk, "Label2")->text().contains(QStringLiteral("Player record:    Name")));
   p.Files.push_back((dir / "club.txt").string());
+  p.Expect("2 Players successfully pre-registered\rPlease check list of pre-registered players");
   Find<QPushButton>(disk, "Command1")->click();
   EXPECT_EQ(Read("K417delt.pre"), "\"Anne\",0,0,\" \",0\r\n\"Bo\",0,0,\" \",0\r\n");
-  EXPECT_EQ(p.Messages.back().Text,
-            "2 Players successfully pre-registered\rPlease check list of pre-registered players");
 
   p.Files.push_back(std::nullopt);  // Cancel: nothing happens
   const std::size_t shown = p.Messages.size();
@@ -234,8 +235,9 @@ TEST_F(PlayerWindows, ImportFromAFileAndItsRefusalWhileTheEntryWindowIsOpen) {
   EXPECT_EQ(p.Messages.size(), shown);
 
   host->Open(new frmSpillere(*host));
+  p.Expect("Please close the window \"Players: Data Entry\" first.");
   Find<QPushButton>(disk, "Command1")->click();  // refused before the dialog
-  EXPECT_EQ(p.Messages.back().Text, "Please close the window \"Players: Data Entry\" first.");
+  EXPECT_EQ(p.Messages.size(), shown + 1);
   EXPECT_TRUE(p.Files.empty());
 }
 

@@ -85,6 +85,7 @@ TEST_F(PlayoffWindows, ShowPairsAndOnlyThenOffersPrint) {
   Click(form, "Command1");  // no number: nothing
   EXPECT_TRUE(p.Messages.empty());
   text1->setText(QStringLiteral("8"));
+  p.Expect("Less than 8 active players left");
   Click(form, "Command1");
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"Less than 8 active players left"});
   EXPECT_FALSE(print->isEnabled());
@@ -112,6 +113,7 @@ TEST_F(PlayoffWindows, ClosingAProvisionalPairingInAnyWayDeletesIt) {
   Child<QLineEdit>(form, "Text1")->setText(QStringLiteral("4"));
   Click(form, "Command1");
   ASSERT_TRUE(Exists("K417elim.dat"));
+  p.Expect("Sorry, this was a provisional pairing");
   Click(form, "Command4");
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"Sorry, this was a provisional pairing"});
   form->close();  // the close box, as Exit
@@ -133,6 +135,7 @@ TEST_F(PlayoffWindows, EnterResultsWithoutAPairingFile) {
   Tournament(3);
   FakeHost host(m, p);
   auto* form = host.Open(new frmPlayoff(host));
+  p.Expect("File of single-elimination pairing not found\rPlease run 'Show' first");
   Click(form, "Command4");
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, "File of single-elimination pairing not found\rPlease run 'Show' first");
@@ -196,6 +199,7 @@ TEST_F(PlayoffWindows, TheResultWindowRefusesABrokenPlayoffFile) {
     m.T.Playoff.at(1, 2) = 5;
     std::ofstream(dir / "K417elim.dat", std::ios::binary) << text;
     ScriptedPlatform quiet;
+    quiet.Expect("File of single-elimination pairing not found\r\rDid you make the pairing?");
     FakeHost host(m, quiet);
     auto* results = host.Open(new playoff2(host));
     results->Activate();
@@ -266,6 +270,7 @@ TEST_F(PlayoffWindows, PlayoffCommandNeedsACompletedRound) {
   TournamentBuilder b(m, "K417");
   b.Players(6).Rounds(3);
   FakeHost host(m, p);
+  p.Expect("No rounds completed yet");
   RunCommand(Find("playoff"), host);
   EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"No rounds completed yet"});
 }
@@ -273,6 +278,7 @@ TEST_F(PlayoffWindows, PlayoffCommandNeedsACompletedRound) {
 TEST_F(PlayoffWindows, ResultCommandWithoutAPairing) {
   Tournament(2);
   FakeHost host(m, p);
+  p.Expect("Please make the pairing first\rfrom menu 'Perform'");
   RunCommand(Find("R_playoff"), host);
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages[0].Text, "Please make the pairing first\rfrom menu 'Perform'");
@@ -281,19 +287,24 @@ TEST_F(PlayoffWindows, ResultCommandWithoutAPairing) {
   EXPECT_EQ(host.FindChildForm(QString::fromLatin1(FormName::Playoff)), nullptr);
 
   Tournament(3);
+  p.Expect("Please make the pairing first");
   RunCommand(Find("R_playoff"), host);
-  EXPECT_EQ(p.Messages[1].Text, "Please make the pairing first");
+  ASSERT_EQ(p.Messages.size(), 2u);
   EXPECT_NE(host.FindChildForm(QString::fromLatin1(FormName::Playoff)), nullptr);
 
   std::ofstream(dir / "K417elim.dat") << "4\r\n";
   m.T.Round.RoundsCompleted = 2;
+  p.Expect("According to Setup the tournament is not completed yet");
   RunCommand(Find("R_playoff"), host);
-  EXPECT_EQ(p.Messages[2].Text, "According to Setup the tournament is not completed yet");
+  EXPECT_EQ(p.Messages.size(), 3u);
 }
 
 TEST_F(PlayoffWindows, DoubleTotalCommandsGates) {
   Tournament(3);
   FakeHost host(m, p);
+  p.Expect("This is not the second tournament of a double tournament");
+  p.Expect("This is not the second tournament of a double tournament");
+  p.Expect("This printout is available from round 3");
   RunCommand(Find("vis_double"), host);
   RunCommand(Find("print_double"), host);
   m.T.Round.DoubleRole = 2;

@@ -136,13 +136,15 @@ TEST_F(ReportWindows, TheFilesWindowDescribesTheFormatsOfTheOpenTournament) {
   EXPECT_EQ(text.substr(0, 36), "The Tournament Report File: TRP_EV-7");
   EXPECT_NE(text.find("MAL: Number, Name, DCI, Upfront Byes"), std::string::npos);
   p.Files = {dir + "TRP_EV-7", dir + "MAL_EV-7"};
+  p.Expect("The files are ready.\r4 match results were saved.");
   form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  EXPECT_EQ(p.MessageTexts(), std::vector<std::string>{"The files are ready.\r4 match results were saved."});
   EXPECT_TRUE(std::filesystem::exists(dir + "MAL_EV-7"));
   // An event id shortened in the setup meanwhile is refused as the menu item would.
   m.T.Setup.EventId = "EV";
+  p.Expect("Please update Setup with correct Event Id");
   form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  EXPECT_EQ(p.MessageTexts().back(), "Please update Setup with correct Event Id");
+  EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{"The files are ready.\r4 match results were saved.",
+                                                        "Please update Setup with correct Event Id"}));
   EXPECT_TRUE(p.Files.empty());
 }
 

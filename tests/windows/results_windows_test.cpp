@@ -308,6 +308,7 @@ TEST_F(ResultWindowsTest, BreakdownRefusesAnInactivePlayer) {
   ASSERT_NE(form, nullptr);
   Type(form, "Text1", "4");
   EXPECT_EQ(FromQString(Find<QLabel>(form, "Label2")->text()), "Player 4");
+  p.Expect("This player is deleted or has dropped out");
   Find<QPushButton>(form, "Command1")->click();
   EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{"This player is deleted or has dropped out"}));
   EXPECT_TRUE(p.Messages[0].Beep);
@@ -333,6 +334,7 @@ TEST_F(ResultWindowsTest, UpdateProvisionalOnlyBeepsWhenNoRoundIsPending) {
 TEST_F(ResultWindowsTest, DisketteWindowRefusesUkScoring) {
   builder = std::make_unique<TournamentBuilder>(m, "K417", Scoring::UkScoring);
   builder->Rounds(3).Players(2).PendingTable(1, 1, 2);
+  p.Expect("Sorry, the UK scoring system is not supported");
   EXPECT_EQ(host.Open(new frmResDisk(host)), nullptr);
   EXPECT_EQ(p.MessageTexts(), (std::vector<std::string>{"Sorry, the UK scoring system is not supported"}));
   EXPECT_TRUE(p.Messages[0].Beep);
@@ -383,7 +385,8 @@ TEST_F(ResultWindowsTest, LateDeletionOfRoundOneRefreshesAnOpenResultEntry) {
   EXPECT_FALSE(Find<QLineEdit>(result, "Text5")->isVisibleTo(result));
   frmSetup* setup = host.Open(new frmSetup(host));
   ASSERT_NE(setup, nullptr);
-  p.Answers.push_back(MsgAnswer::Ok);
+  p.Answers.push_back(MsgAnswer::Ok);  // the late change of the scoring system
+  p.Expect(Msg(m, MsgOKMatchResultsForRound));
   setup->Label2Click();  // point conversion on: round 1's results go
   ASSERT_EQ(m.T.Setup.PointConversion, 1);
   EXPECT_EQ(Find<QListWidget>(result, "List1")->count(), 2);

@@ -144,6 +144,7 @@ class SetupWindows : public ::testing::Test {
 // ---------------------------------------------------------------- setup window
 
 TEST_F(SetupWindows, SetupNeedsAnOpenTournament) {
+  p.Expect(Msg(m, MsgNoActiveTournamentLoaded));
   Run("mnu_su");
   EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   EXPECT_EQ(Open<frmSetup>("frmSetup"), nullptr);
@@ -182,8 +183,8 @@ TEST_F(SetupWindows, SaveTakesTheBoxesAndWritesTheFiles) {
   Type(form->Box("Text4"), "6");
   Type(form->Box("Text11"), "8");
   Type(form->Box("Text2"), "64");
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.TournamentName, "Winter Open II");
   EXPECT_EQ(s.RoundsPlanned, 6);
@@ -216,11 +217,8 @@ TEST_F(SetupWindows, FailedWriteIsNotReportedAsSaved) {
   fs::remove(dir / "A100fast.dat");
   fs::create_directory(dir / "A100fast.dat");  // where the setup file goes: the write fails
   Type(form->Box("Text3"), "Changed");
-  const std::size_t shown = p.Messages.size();
+  p.Expect(SystemErrorText(EISDIR));  // and no "successfully saved" after it
   form->Command2Click();
-  ASSERT_GT(p.Messages.size(), shown);
-  for (std::size_t i = shown; i < p.Messages.size(); ++i)
-    EXPECT_NE(p.Messages[i].Text, Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_FALSE(Closed("frmSetup"));
 }
 
@@ -228,8 +226,8 @@ TEST_F(SetupWindows, HalfPointWithoutConversionShowsMessage270) {
   OpenTournament(0, 0, 0);
   frmSetup* form = OpenSetup();
   Type(form->Box("Text8"), "0,5");
+  p.Expect(Msg(m, MsgHalfPointsAreSupportedIn));
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgHalfPointsAreSupportedIn));
   EXPECT_TRUE(p.Messages.back().Beep);
   EXPECT_EQ(form->LastFocus(), Q("Text8"));
 }
@@ -278,6 +276,7 @@ TEST_F(SetupWindows, YesNoBoxesSurviveALanguageChange) {
   frmSetup* form = OpenSetup();
   form->Label2Click();
   m.Language = 1;
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
   EXPECT_EQ(SetupFile().PointConversion, 1);
 }
@@ -286,8 +285,8 @@ TEST_F(SetupWindows, SwitchingPointConversionThenSave) {
   OpenTournament(0, 0, 0);
   frmSetup* form = OpenSetup();
   form->Label2Click();
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.PointConversion, 1);
   EXPECT_EQ(s.DuelWonPoints, 2);
@@ -306,6 +305,7 @@ TEST_F(SetupWindows, UkScoringSwitchHidesThePointBoxes) {
   EXPECT_TRUE(form->Box("Text7")->isHidden());
   EXPECT_TRUE(form->Box("Text10")->isHidden());
   EXPECT_EQ(form->RowLabels()[7], Msg(m, Msg100For20));
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.UkScoring, 1);
@@ -318,8 +318,8 @@ TEST_F(SetupWindows, SwitchesRefusedInADoubleAndAfterARound) {
   OpenTournament(0, 0, 0);
   m.T.Round.PartnerCode = "B200";
   frmSetup* form = OpenSetup();
+  p.Expect(Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInADoubleTournament));
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInADoubleTournament));
   EXPECT_EQ(p.Messages.back().Icon, MsgIcon::Exclamation);
   EXPECT_EQ(m.T.Setup.PointConversion, 0);
   form->close();
@@ -327,10 +327,10 @@ TEST_F(SetupWindows, SwitchesRefusedInADoubleAndAfterARound) {
 
   OpenTournament(4, 1, 1);
   form = OpenSetup();
+  p.Expect(Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInTheMiddleOfA));
+  p.Expect(Msg(m, MsgYouCanNotChangeThe_304));
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_296) + "\r" + Msg(m, MsgInTheMiddleOfA));
   form->Label3Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangeThe_304));
 }
 
 TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
@@ -347,8 +347,8 @@ TEST_F(SetupWindows, LateDeletionOfRoundOneResults) {
   EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
 
   p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Msg(m, MsgOKMatchResultsForRound));
   form->Label2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgOKMatchResultsForRound));
   EXPECT_FALSE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.Matches.at(1, 1).PlayerB, 2);  // the pairing stays
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 0);
@@ -382,11 +382,11 @@ TEST_F(SetupWindows, LateDeletionThatCannotBeSavedChangesNothing) {
   const std::string rounds = FileText("A100skem.dat");
   fs::remove(dir / "A100kamp.dat");
   fs::create_directory(dir / "A100kamp.dat");  // where the match file goes: the save fails
-  p.Answers.push_back(MsgAnswer::Ok);
+  p.Answers.push_back(MsgAnswer::Ok);          // the question
+  p.Expect(SystemErrorText(EISDIR));
   const std::size_t shown = p.Messages.size();
   QTest::mouseClick(form->findChild<QWidget*>(Q("Label2")), Qt::LeftButton);
-  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
-  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+  ASSERT_EQ(p.Messages.size(), shown + 2);
   EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 6);
   EXPECT_EQ(m.T.Round.LastResultsRound, 1);
@@ -400,6 +400,7 @@ TEST_F(SetupWindows, LateDeletionKeepsTheSavedMatchPointsInTheFile) {
   OpenConversionWithRoundOneResults();
   frmSetup* form = OpenSetup();
   p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Msg(m, MsgOKMatchResultsForRound));
   form->Label2Click();  // point conversion off: the match boxes show 0 and 0
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.PointConversion, 0);
@@ -411,9 +412,9 @@ TEST_F(SetupWindows, PointBoxClickWithRoundOneResults) {
   OpenConversionWithRoundOneResults();
   frmSetup* form = OpenSetup();
   p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Msg(m, MsgResultsDeleted));
   form->PointBoxClick(form->Box("Text7"));
   EXPECT_EQ(p.Messages[p.Messages.size() - 2].Title, Msg(m, MsgLateChangeOfPointValues));
-  EXPECT_EQ(LastMessage(), Msg(m, MsgResultsDeleted));
   EXPECT_FALSE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.Round.LastResultsRound, 0);
 }
@@ -429,12 +430,12 @@ TEST_F(SetupWindows, PointBoxClickWhoseDeletionCannotBeSavedKeepsTheResults) {
   const std::string state = FileText("A100rund.dat");
   fs::remove(dir / "A100kamp.dat");
   fs::create_directory(dir / "A100kamp.dat");  // where the match file goes: the save fails
-  p.Answers.push_back(MsgAnswer::Ok);
+  p.Answers.push_back(MsgAnswer::Ok);          // the question
+  p.Expect(SystemErrorText(EISDIR));
   const std::size_t shown = p.Messages.size();
   QTest::mouseClick(form->Box("Text7"), Qt::LeftButton);
-  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
+  ASSERT_EQ(p.Messages.size(), shown + 2);
   EXPECT_EQ(p.Messages[shown].Title, Msg(m, MsgLateChangeOfPointValues));
-  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
   EXPECT_TRUE(m.T.Matches.at(1, 1).HasResult());
   EXPECT_EQ(m.T.PlayerRounds.at(1, 1).RoundPoints, 6);
   EXPECT_EQ(m.T.Round.LastResultsRound, 1);
@@ -447,8 +448,8 @@ TEST_F(SetupWindows, PointBoxClickInTheMiddleOfAConversionTournament) {
   m.T.Setup.PointConversion = 1;
   frmSetup* form = OpenSetup();
   EXPECT_TRUE(form->Box("Text7")->isReadOnly());  // locked once a round is complete
+  p.Expect(Msg(m, MsgYouCanNotChangePoint));
   form->PointBoxClick(form->Box("Text7"));
-  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCanNotChangePoint));
   EXPECT_EQ(form->LastFocus(), Q("Text5"));
 }
 
@@ -456,14 +457,10 @@ TEST_F(SetupWindows, LoweringRoundsWithARoundPendingDeletesIt) {
   OpenTournament(4, 3, 4);
   frmSetup* form = OpenSetup();
   Type(form->Box("Text4"), "3");
-  p.Answers.push_back(MsgAnswer::Ok);
+  p.Expect(Msg(m, MsgPleaseConfirmThatTheMatch) + "4\r" + Msg(m, MsgIsNoLongerValidBecause), MsgAnswer::Ok);
+  p.Expect(Msg(m, MsgMatchProgramForRound) + "4" + Msg(m, MsgHasBeenDeleted));
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
-  const auto texts = p.MessageTexts();
-  ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(texts[texts.size() - 3],
-            Msg(m, MsgPleaseConfirmThatTheMatch) + "4\r" + Msg(m, MsgIsNoLongerValidBecause));
-  EXPECT_EQ(texts[texts.size() - 2], Msg(m, MsgMatchProgramForRound) + "4" + Msg(m, MsgHasBeenDeleted));
-  EXPECT_EQ(texts.back(), Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_EQ(m.T.Round.CurrentRound, 3);
   EXPECT_EQ(m.T.Setup.RoundsPlanned, 3);
   EXPECT_EQ(SetupFile().RoundsPlanned, 3);
@@ -482,11 +479,9 @@ TEST_F(SetupWindows, LoweringRoundsThatCannotBeSavedKeepsThePendingRound) {
   fs::remove(dir / "A100fast.dat");
   fs::create_directory(dir / "A100fast.dat");  // where the setup file goes: the save fails
   Type(form->Box("Text4"), "3");
-  p.Answers.push_back(MsgAnswer::Ok);
-  const std::size_t shown = p.Messages.size();
+  p.Expect(Msg(m, MsgPleaseConfirmThatTheMatch) + "4\r" + Msg(m, MsgIsNoLongerValidBecause), MsgAnswer::Ok);
+  p.Expect(SystemErrorText(EISDIR));
   form->findChild<QPushButton*>(Q("Command2"))->click();
-  ASSERT_EQ(p.Messages.size(), shown + 2);  // the question, then the error
-  EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
   EXPECT_EQ(m.T.Round.CurrentRound, 4);
   EXPECT_EQ(m.T.Setup.RoundsPlanned, planned);
   EXPECT_EQ(m.T.Matches.at(4, 1).PlayerB, 2);
@@ -499,19 +494,20 @@ TEST_F(SetupWindows, LoweringRoundsRefusedKeepsThePendingRound) {
   OpenTournament(4, 3, 4);
   frmSetup* form = OpenSetup();
   Type(form->Box("Text4"), "3");
-  p.Answers.push_back(MsgAnswer::Cancel);
+  p.Expect(Msg(m, MsgPleaseConfirmThatTheMatch) + "4\r" + Msg(m, MsgIsNoLongerValidBecause),
+           MsgAnswer::Cancel);
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
   EXPECT_EQ(m.T.Round.CurrentRound, 4);
   EXPECT_EQ(SetupFile().RoundsPlanned, 8);
-  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
 }
 
 TEST_F(SetupWindows, ByePointsAfterRoundThree) {
   OpenTournament(5, 3, 4);
   frmSetup* form = OpenSetup();
   Type(form->Box("Text11"), "8");
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(m.T.PlayerRounds.at(r, 5).RoundPoints, 8) << r;
   EXPECT_EQ(m.T.PlayerRounds.at(4, 5).RoundPoints, 6);  // the pending round's bye keeps its points
   EXPECT_EQ(SetupFile().ByePoints, 8);
@@ -552,6 +548,7 @@ TEST_F(SetupWindows, UntickingAndTickingSanctioned) {
   EXPECT_EQ(form->Box("Text14")->text(), QString());
   EXPECT_EQ(form->Box("Text19")->text(), Q("DCI"));
   form->Label5Click();
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
   const SetupRecord s = SetupFile();
   EXPECT_EQ(s.Sanctioned, 0);
@@ -570,8 +567,8 @@ TEST_F(SetupWindows, SecondOfADoubleShowsTheFirstCode) {
   EXPECT_FALSE(form->Box("Text2")->isEnabled());
   EXPECT_EQ(form->RowLabels()[1], Msg(m, MsgTournamentCode_273) + " 1");
   EXPECT_TRUE(form->Box("Text18")->isHidden());
+  p.Expect(Msg(m, MsgSetupSuccessfullySaved));
   form->Command2Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgSetupSuccessfullySaved));
   EXPECT_EQ(m.T.Round.MaxPlayers, 50);
 }
 
@@ -649,11 +646,12 @@ TEST_F(SetupWindows, CreationWindowTakesItsCatalogueCaptions) {
 // ---------------------------------------------------------------- staff window
 
 TEST_F(SetupWindows, StaffWindowGates) {
+  p.Expect(Msg(m, MsgNoActiveTournamentLoaded));
   Run("mnu_chs");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   OpenTournament(0, 0, 0);
+  p.Expect(Msg(m, MsgThisTournamentIsNotRegistered));
   Run("mnu_chs");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgThisTournamentIsNotRegistered));
+  EXPECT_EQ(Open<cstaff>("cstaff"), nullptr);
 }
 
 TEST_F(SetupWindows, StaffSavedAndShownAgain) {
@@ -706,16 +704,16 @@ void UseConversion(SetupRecord& s) {
 }
 
 TEST_F(SetupWindows, TiebreakerWindowGates) {
+  p.Expect(Msg(m, MsgNoActiveTournamentLoaded));
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgNoActiveTournamentLoaded));
   OpenTournament(0, 0, 0);
+  p.Expect(Msg(m, MsgNotApplicableForPointScore));
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgNotApplicableForPointScore));
   UseConversion(m.T.Setup);
   m.T.Round.PartnerCode = "B200";
   m.T.Round.DoubleRole = 2;
+  p.Expect(Msg(m, MsgYouCannotChangeTiebreakersIn));
   Run("mnu_chtie");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgYouCannotChangeTiebreakersIn));
   EXPECT_TRUE(p.Messages.back().Beep);
   EXPECT_EQ(Open<frmTie>("frmTie"), nullptr);
 }
@@ -744,8 +742,8 @@ TEST_F(SetupWindows, RefusedWinPercentageChangesNothing) {
   Run("mnu_chtie");
   frmTie* form = Open<frmTie>("frmTie");
   form->findChild<QRadioButton*>(Q("Option1"))->setChecked(true);
+  p.Expect(Msg(m, MsgMatchWinDrawAndDuel));
   form->Command1Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgMatchWinDrawAndDuel));
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_TRUE(form->findChild<QRadioButton*>(Q("Option2"))->isChecked());
   EXPECT_EQ(FileText("A100fast.dat"), before);
@@ -787,8 +785,8 @@ TEST_F(SetupWindows, MissingSecondSetupIsRefused) {
   Run("mnu_chtie");
   frmTie* form = Open<frmTie>("frmTie");
   form->findChild<QRadioButton*>(Q("Option1"))->setChecked(true);
+  p.Expect(Msg(m, MsgTournamentSetupNotFound));
   form->Command1Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgTournamentSetupNotFound));
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_EQ(SetupFile().TiebreakSystem, SumOfRatios);
   EXPECT_FALSE(main->ProgramEnded());
@@ -798,8 +796,8 @@ TEST_F(SetupWindows, MissingSecondSetupIsRefused) {
 
 TEST_F(SetupWindows, CreationRefusedWhileATournamentIsOpen) {
   OpenTournament(0, 0, 0);
+  p.Expect(Msg(m, MsgPleaseWaitUntilTheActive));
   Run("mnu_cnt");
-  EXPECT_EQ(LastMessage(), Msg(m, MsgPleaseWaitUntilTheActive));
   EXPECT_TRUE(p.Messages.back().Beep);
 }
 
@@ -818,6 +816,8 @@ TEST_F(SetupWindows, CreationThroughTheWindow) {
   EXPECT_FALSE(form->findChild<QCheckBox*>(Q("Check4"))->isEnabled());
   EXPECT_EQ(form->SummaryLines().front(), Msg(m, MsgTournamentCode_172) + "N550");
   EXPECT_EQ(form->SummaryLines().back(), Msg(m, MsgUKScoringSystem_186) + Msg(m, MsgYes));
+  p.Expect(Msg(m, MsgTheDefaultDataFilesAre) + "\r" + Msg(m, MsgTournamentCode_195) + "N550\r\r" +
+           Msg(m, MsgImportantCheckTheSetupItem));
   form->Command3Click();
   EXPECT_EQ(p.Messages.back().Title, Msg(m, MsgTournamentCreationComplete));
   EXPECT_TRUE(fs::exists(dir / "N550fast.dat"));
@@ -846,8 +846,8 @@ TEST_F(SetupWindows, CreationCancelledInTheWindowWritesNothing) {
   frmCreate* form = Open<frmCreate>("frmCreate");
   ASSERT_NE(form, nullptr);
   form->findChild<QCheckBox*>(Q("Check3"))->setChecked(true);
+  p.Expect(Msg(m, MsgNotForTournamentsUsingCut));
   form->Check3Click();
-  EXPECT_EQ(LastMessage(), Msg(m, MsgNotForTournamentsUsingCut));
   form->Command2Click();
   EXPECT_TRUE(Closed("frmCreate"));
   EXPECT_TRUE(fs::is_empty(dir));

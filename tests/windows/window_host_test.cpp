@@ -86,6 +86,7 @@ TEST_F(WindowHostTest, RefusedTiebreakerChangeRunsTheSetupMenuItemThroughTheHost
   tavrock::testing::FakeHost host(m, p);
   frmTie* form = host.Open(new frmTie(host));
   form->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+  p.Expect(GetMessage(MsgMatchWinDrawAndDuel, 1));
   form->Command1Click();
   EXPECT_EQ(m.T.Setup.TiebreakSystem, SumOfRatios);
   EXPECT_EQ(host.Steps(), (std::vector<std::string>{"menu mnu_su"}));
@@ -171,6 +172,8 @@ TEST_F(WindowHostTest, AMenuCommandRunsItsActionOnlyWhenEveryGatePasses) {
   const Gate sanctioned = SanctionedGate();
   w.SetCommand(QStringLiteral("vis_ts"), {});  // free the item for this table
   w.RegisterCommandTables({{{"vis_ts", {open, sanctioned}, [&runs](WindowHost&) { ++runs; }}}});
+  p.Expect(GetMessage(MsgNoActiveTournamentLoaded, 1));
+  p.Expect(GetMessage(MsgThisTournamentIsNotRegistered, 1));
   w.MenuItem(QStringLiteral("vis_ts"))->trigger();  // no tournament: the first gate refuses
   ASSERT_EQ(p.Messages.size(), 1u);
   EXPECT_EQ(p.Messages.back().Text, GetMessage(MsgNoActiveTournamentLoaded, 1));

@@ -32,8 +32,10 @@
 
 #include "app/main_window.h"
 #include "core/files/tournament_files.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/standings.h"
+#include "messages/message_names.h"
 #include "platform/qt/text_convert.h"
 #include "scripted_platform.h"
 #include "test_dir.h"
@@ -358,7 +360,12 @@ const std::vector<WindowCase>& Cases() {
          d.Click("wr", "Command1");
        }},
       {"Remix", "freepair", Stage::Pending, Item("mnu_fp")},
-      {"CompleteEntry", "freepair2", Stage::BetweenRounds, Item("mnu_fp2")},
+      {"CompleteEntry", "freepair2", Stage::BetweenRounds,
+       [](Desk& d) {
+         d.P().Expect(Msg(d.M(), MsgThisOptionAllowsCompleteEntry) + "\r" +
+                      Msg(d.M(), MsgThePurposeOfThisOption));
+         d.Run("mnu_fp2");
+       }},
       {"TableSwap", "switch", Stage::Pending, Item("ots")},
       {"Results", "frmResult", Stage::Pending, Item("kamp_res")},
       {"ResultsFile", "frmResDisk", Stage::Pending, Item("R_diskette")},

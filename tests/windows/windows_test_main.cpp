@@ -7,7 +7,6 @@
 
 #include "messages/message_table.h"
 #include "platform/qt/program_fonts.h"
-#include "scripted_platform.h"
 #include "test_fonts.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +16,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tavrock::UseProgramFonts();
   tavrock::FillMessageTable();
-  // Not yet strict about OK-only boxes: the window tests script their
-  // questions, and queued answers left unused fail them, but an OK box they
-  // do not script is still answered unasked.
-  tavrock::ScriptedPlatform::OkBoxesUnasked = true;
   return RUN_ALL_TESTS();
 }
