@@ -487,9 +487,15 @@ void PlayerEntry::EnterChangeEnrolled() {
       Focus = EntryControl::Text9;
       return;
     }
+    bool deleted = false;
     {
       Hourglass hourglass(p_);
-      DeleteCurrentMatchProgram(m_, p_);
+      deleted = DeleteCurrentMatchProgram(m_, p_);
+    }
+    if (!deleted) {
+      // The error is shown; the round stays drawn, and so do the byes.
+      Focus = EntryControl::Text9;
+      return;
     }
     if (showStatus_) showStatus_();
   }
@@ -555,7 +561,11 @@ void PlayerEntry::EnterDelete() {
       ResetEntryBoxes();
       return;
     }
-    DeleteCurrentMatchProgram(m_, p_);
+    if (!DeleteCurrentMatchProgram(m_, p_)) {
+      // The error is shown; the round stays drawn, and the player in it.
+      ResetEntryBoxes();
+      return;
+    }
   }
   if (plan.AskSwissComplete) {
     const std::string text = Msg(m_, MsgAccordingToSetupTheTournament_261) + LineBreak +

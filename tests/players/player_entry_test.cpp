@@ -539,6 +539,58 @@ TEST_F(Entry, ReEntryThatCannotBeSavedChangesNothing) {
   for (std::size_t i = 0; i < rowsBefore.size(); ++i) EXPECT_EQ(e.List1.Rows()[i].Text, rowsBefore[i].Text);
 }
 
+// A command that withdraws the pending round goes no further when the
+// withdrawal cannot be saved: the player keeps his place in the round, in
+// memory as in the files.
+TEST_F(Entry, AWithdrawalOfThePendingRoundThatCannotBeSavedStopsTheCommand) {
+  struct Case {
+    const char* what;
+    bool deletion;  // delete the player on the bye, else give player 2 a bye in round 1
+  };
+  for (const Case c : {Case{"deletion of a player", true}, Case{"change of the upfront byes", false}}) {
+    SCOPED_TRACE(c.what);
+    for (const auto& name : dir.Names()) std::filesystem::remove_all(dir.Path() + name);
+    m = Model{};
+    SetUp();
+    p.Reset();
+    statusShown = 0;
+    AddPlayers(5);
+    DrawRound(1, 5, false);
+    Rounds(1, 0);
+    ASSERT_TRUE(testing::SaveAll(m, p));
+    PlayerEntry& e = Open();
+    const auto files = [this] {
+      std::map<std::string, std::string> all;
+      for (const auto& name : dir.Names())
+        if (name != "K417kamp.dat") all[name] = dir.Read(name);
+      return all;
+    };
+    const auto filesBefore = files();
+    std::filesystem::remove(dir.Path() + "K417kamp.dat");
+    dir.MakeUnreadable("K417kamp.dat");  // where the match file goes: the save fails
+    p.Messages.clear();
+    p.Answers = {MsgAnswer::Ok};
+    p.Expect(SystemErrorText(EISDIR));
+    if (c.deletion) {
+      e.SelectMode(EntryMode::DeleteMode);
+      EnterNumber(5);
+    } else {
+      e.SelectMode(EntryMode::ChangeEnrolledMode);
+      EnterNumber(2);
+      e.Boxes.Text9 = "1";
+    }
+    e.Enter();
+    ASSERT_EQ(p.Messages.size(), 2u);  // the question, then the error
+    EXPECT_EQ(LastMessage(), SystemErrorText(EISDIR));
+    EXPECT_EQ(m.T.Round.CurrentRound, 1);
+    EXPECT_EQ(m.T.Players[5].StatusCode, StatusActive);
+    EXPECT_EQ(m.T.Players[2].UpfrontByes, 0);
+    EXPECT_EQ(m.T.ActivePlayers, 5);
+    EXPECT_EQ(statusShown, 0);
+    EXPECT_EQ(files(), filesBefore);
+  }
+}
+
 TEST_F(Entry, ReEntryRefusals) {
   AddPlayers(4);
   for (int r = 1; r <= 4; ++r) DrawRound(r, 4, true);
