@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 # Sourced by test.sh and run.sh.
-tavrock_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-liberation2)
+tavrock_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 
 tavrock_install_deps() {
   local missing=()

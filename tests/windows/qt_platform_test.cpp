@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QListView>
@@ -236,16 +237,43 @@ TEST(QtPlatform, MessageAndInputBoxesAreAsWideAsTheirTitles) {
   EXPECT_GE(inputWidth, titleWidth);
 }
 
-// The program's families are the installed faces themselves, not a
-// fallback the machine chose.
-TEST(ProgramFonts, FamiliesAreInstalledAndTheFixedOneHasAFixedPitch) {
+// The program's families are its own faces themselves, not a fallback the
+// machine chose; a printer font of another name is taken as it is.
+TEST(ProgramFonts, FamiliesAreTheProgramsOwnAndTheFixedOneHasAFixedPitch) {
   EXPECT_EQ(QFontInfo(WindowFont(kWindowPoints)).family(), WindowFamily());
   EXPECT_EQ(QFontInfo(FixedFont(kWindowPoints)).family(), FixedFamily());
   EXPECT_TRUE(QFontInfo(FixedFont(kWindowPoints)).fixedPitch());
   EXPECT_EQ(QApplication::font().family(), WindowFamily());
   EXPECT_EQ(QFontInfo(PrinterQFont(PrinterFont{"Courier", 10})).family(), FixedFamily());
-  EXPECT_EQ(QFontInfo(PrinterQFont(PrinterFont{"Liberation Serif", 12})).family(),
-            QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(QFontInfo(PrinterQFont(PrinterFont{"Liberation Sans", 12})).family(), WindowFamily());
+}
+
+// The program carries its faces, so a desk with none of them installed
+// shows the same windows: each is inside the program and is the face it
+// is named for.
+TEST(ProgramFonts, TheProgramCarriesItsFaces) {
+  struct Face {
+    const char* file;
+    QString family;
+    bool bold;
+  };
+  for (const Face& face : {Face{"LiberationSans-Regular.ttf", WindowFamily(), false},
+                           Face{"LiberationSans-Bold.ttf", WindowFamily(), true},
+                           Face{"LiberationMono-Regular.ttf", FixedFamily(), false},
+                           Face{"LiberationMono-Bold.ttf", FixedFamily(), true}}) {
+    SCOPED_TRACE(face.file);
+    QFile file(QStringLiteral(":/fonts/") + QString::fromLatin1(face.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{face.family});
+    QFontDatabase::removeApplicationFont(id);
+    EXPECT_EQ(QFontDatabase::isFixedPitch(face.family), face.family == FixedFamily());
+    EXPECT_EQ(QFontDatabase::styles(face.family)
+                  .contains(face.bold ? QStringLiteral("Bold") : QStringLiteral("Regular")),
+              true);
+  }
 }
 
 }  // namespace

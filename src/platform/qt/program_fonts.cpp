@@ -1,6 +1,7 @@
 #include "platform/qt/program_fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include "platform/qt/text_convert.h"
 
@@ -14,7 +15,18 @@ constexpr const char* kReportFontName = "Courier";
 QString WindowFamily() { return QStringLiteral("Liberation Sans"); }
 QString FixedFamily() { return QStringLiteral("Liberation Mono"); }
 
-void UseProgramFonts() { QApplication::setFont(WindowFont(kWindowPoints)); }
+void UseProgramFonts() {
+  // The faces the program carries: a desk without them installed, or with
+  // other faces under their names, shows the same windows.
+  static const bool added = [] {
+    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationMono-Regular.ttf", ":/fonts/LiberationMono-Bold.ttf"})
+      QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    return true;
+  }();
+  (void)added;
+  QApplication::setFont(WindowFont(kWindowPoints));
+}
 
 QFont WindowFont(double points) {
   QFont font(WindowFamily());

@@ -2,9 +2,11 @@
 // The program's fonts. They are asked for by family name, never left to
 // whatever the machine maps a generic name to, so that windows size
 // themselves and printouts look the same on every desk: the Liberation
-// faces of Debian's fonts-liberation2 (scripts/deps.sh installs them), whose
-// metrics match Arial and Courier New, the faces the window layouts and the
-// fixed-pitch lists were drawn for.
+// faces, whose metrics match Arial and Courier New, the faces the window
+// layouts and the fixed-pitch lists were drawn for. The program carries
+// them (src/platform/qt/fonts, under their licence there), regular and
+// bold, and makes them its own at start-up, so no desk needs them
+// installed.
 
 #include <QFont>
 #include <QString>
@@ -21,9 +23,9 @@ QString FixedFamily();
 // The windows' size of type.
 inline constexpr double kWindowPoints = 9;
 
-// Makes the window family at kWindowPoints the application's font. Called
-// once, right after the QApplication exists, by every program that shows
-// the windows.
+// Adds the program's own faces (once) and makes the window family at
+// kWindowPoints the application's font. Called right after the
+// QApplication exists by every program that shows the windows.
 void UseProgramFonts();
 
 // The window family at `points` (the status window's 8.25, say).
